@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Surface.h"
+
+#include <functional>
+
+namespace ui {
+
+// A small picture that moves over a surface without disturbing what is drawn
+// underneath: the background under it is saved before it is drawn and put back before
+// it moves on, and it is combined with the background through a mask.
+//
+// `sprite` is black wherever the picture is transparent; `mask` is white there and
+// black wherever the picture covers the background. Only their top left w x h pixels
+// are used. The images and the save buffer live as long as the Sprite: a step
+// allocates nothing.
+class Sprite {
+public:
+    // The save buffer is sized to w x h here; x and y start at 0, 0.
+    void start(Surface& target, const Surface& sprite, const Surface& mask, int w, int h);
+
+    // One move to the corner (nx, ny). `between` draws after the restore and before the
+    // save (so what it draws under the new place reappears after the sprite has passed);
+    // `processEvents` lets pending events run there. Skipped entirely while `minimized`.
+    void step(int nx, int ny, bool minimized, const std::function<void(Surface&)>& between,
+              const std::function<void()>& processEvents);
+
+    int x() const { return x_; }
+    int y() const { return y_; }
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+private:
+    Surface* target_ = nullptr;
+    const Surface* sprite_ = nullptr;
+    const Surface* mask_ = nullptr;
+    Surface saved_;
+    int w_ = 0, h_ = 0, x_ = 0, y_ = 0;
+};
+
+}  // namespace ui
