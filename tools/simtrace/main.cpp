@@ -1,0 +1,210 @@
+// simtrace: runs the simulation model without a window and prints every pass as CSV.
+// Slider positions are given as the learner sets them; runs are started as the start
+// command starts them, so in shading style a run that ended below its starting z is
+// replayed backwards by the next one.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "sim/model/Run.h"
+
+namespace {
+
+using namespace sim::model;
+
+constexpr const char* kUsage =
+    "usage: simtrace [options]\n"
+    "Trace the particle simulation pass by pass as CSV on stdout.\n"
+    "\n"
+    "Slider positions (integers, default 0):\n"
+    "  --bz V --ex V --ey V --ez V   fields, -500..500 (field = V / 100)\n"
+    "  --x V --y V                   start point, -2000..2000, then limited to the\n"
+    "                                ranges the run preparation sets for the area\n"
+    "  --z V                         start height, -200..200\n"
+    "  --vx V --vy V                 velocity, -1000..1000 (velocity = V / 100)\n"
+    "  --vz V                        velocity, -500..500\n"
+    "Other options:\n"
+    "  --negative                    negative charge\n"
+    "  --shading                     shading path style (enables the backward replay)\n"
+    "  --area WxH                    drawing-area inner size, default 537x305\n"
+    "                                (W 40..10000, H 20..10000)\n"
+    "  --passes N                    at most N passes per run, default 5000 (0..100000000)\n"
+    "  --runs N                      number of runs, default 1 (1..1000000)\n"
+    "  --help                        this text\n"
+    "\n"
+    "Output: header line, one row per pass after its counter advance, and after each\n"
+    "run '# stop run=R reason=REASON passes=N' with REASON y-edge, x-edge, replay-end\n"
+    "or limit. Errors: one line on stderr, exit status 2.\n";
+
+struct Options {
+    Sliders sliders;
+    bool negative = false;
+    bool shading = false;
+    AreaSize area{537, 305};
+    long long passes = 5000;
+    long long runs = 1;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+long long ParseInt(std::string_view option, const std::string& text, long long lo,
+                   long long hi) {
+    errno = 0;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE ||
+        text.find_first_of(" \t") != std::string::npos) {
+        throw UsageError{std::string("invalid value for ") + std::string(option) + ": '" +
+                         text + "' (expected an integer)"};
+    }
+    if (v < lo || v > hi) {
+        throw UsageError{std::string("value out of range for ") + std::string(option) + ": " +
+                         text + " (allowed " + std::to_string(lo) + ".." + std::to_string(hi) +
+                         ")"};
+    }
+    return v;
+}
+
+AreaSize ParseArea(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) {
+        throw UsageError{"invalid value for --area: '" + text + "' (expected WxH)"};
+    }
+    AreaSize a;
+    a.width = static_cast<int>(ParseInt("--area width", text.substr(0, x), 40, 10000));
+    a.height = static_cast<int>(ParseInt("--area height", text.substr(x + 1), 20, 10000));
+    return a;
+}
+
+// Returns false when --help was asked for.
+bool ParseOptions(int argc, char** argv, Options& o) {
+    struct IntOption {
+        const char* name;
+        int* target;
+        int lo, hi;
+    };
+    Sliders& s = o.sliders;
+    const IntOption ints[] = {
+        {"--bz", &s.bz, -500, 500},      {"--ex", &s.ex, -500, 500},
+        {"--ey", &s.ey, -500, 500},      {"--ez", &s.ez, -500, 500},
+        {"--x", &s.x, -2000, 2000},      {"--y", &s.y, -2000, 2000},
+        {"--z", &s.z, -200, 200},        {"--vx", &s.vx, -1000, 1000},
+        {"--vy", &s.vy, -1000, 1000},    {"--vz", &s.vz, -500, 500},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw UsageError{"missing value for " + std::string(arg)};
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") return false;
+        if (arg == "--negative") {
+            o.negative = true;
+            continue;
+        }
+        if (arg == "--shading") {
+            o.shading = true;
+            continue;
+        }
+        if (arg == "--area") {
+            o.area = ParseArea(value());
+            continue;
+        }
+        if (arg == "--passes") {
+            o.passes = ParseInt(arg, value(), 0, 100000000);
+            continue;
+        }
+        if (arg == "--runs") {
+            o.runs = ParseInt(arg, value(), 1, 1000000);
+            continue;
+        }
+        bool known = false;
+        for (const IntOption& opt : ints) {
+            if (arg == opt.name) {
+                *opt.target = static_cast<int>(ParseInt(arg, value(), opt.lo, opt.hi));
+                known = true;
+                break;
+            }
+        }
+        if (!known) throw UsageError{"unknown option: " + std::string(arg)};
+    }
+    return true;
+}
+
+const char* ReasonName(StopReason r) {
+    switch (r) {
+        case StopReason::YEdge: return "y-edge";
+        case StopReason::XEdge: return "x-edge";
+        case StopReason::ReplayEnd: return "replay-end";
+        case StopReason::None: break;
+    }
+    return "limit";
+}
+
+// Nine significant digits; negative zero is printed as 0.
+void Num(std::string& out, double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, ",%.9g", v + 0.0);
+    out += buf;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    try {
+        if (!ParseOptions(argc, argv, o)) {
+            std::cout << kUsage;
+            return 0;
+        }
+    } catch (const UsageError& e) {
+        std::cerr << "simtrace: " << e.message << '\n';
+        return 2;
+    }
+
+    // Opening the window, then the learner's slider settings and choices.
+    Demo demo(o.area);
+    demo.SetSliders(o.sliders);
+    demo.ChargeIndex = o.negative ? 1 : 0;
+    demo.PathMode = o.shading ? PathStyle::Shading : PathStyle::Dotted;
+
+    std::string out;
+    out.reserve(1 << 16);
+    out += "run,pass,step,pos_x,pos_y,pos_z,vel_x,vel_y,vel_z,acc_x,acc_y,screen_x,screen_y\n";
+    for (long long run = 1; run <= o.runs; ++run) {
+        demo.Start();
+        long long passes = 0;
+        StopReason reason = StopReason::None;
+        while (passes < o.passes && reason == StopReason::None) {
+            reason = demo.Step();
+            ++passes;
+            const RunState& s = demo.state;
+            out += std::to_string(run);
+            out += ',';
+            out += std::to_string(passes);
+            out += ',';
+            out += std::to_string(s.StepCount);
+            for (double v : {s.PosX, s.PosY, s.PosZ, s.VelX, s.VelY, s.VelZ, s.AccX, s.AccY,
+                             s.ScreenX, s.ScreenY}) {
+                Num(out, v);
+            }
+            out += '\n';
+            if (out.size() > (1 << 16) - 512) {
+                std::cout << out;
+                out.clear();
+            }
+        }
+        demo.Stop();  // the learner's stop when the pass limit ends the run
+        out += "# stop run=" + std::to_string(run) + " reason=" + ReasonName(reason) +
+               " passes=" + std::to_string(passes) + '\n';
+    }
+    std::cout << out << std::flush;
+    return std::cout ? 0 : 1;
+}
