@@ -1,0 +1,56 @@
+#pragma once
+
+#include "lessons/LessonPage.h"
+#include "ui_isi1.h"
+#include "ui_isi2.h"
+#include "ui_isi3.h"
+#include "ui_pend.h"
+
+namespace lessons {
+
+// Page 1, the introduction. Its four paragraphs are hidden whenever the page is left
+// by its own buttons and shown again by whatever leads back to it.
+class FrmPend final : public LessonPage<Ui::FrmPend> {
+public:
+    FrmPend(shell::Program& program, ui::WindowRegistry& windows);
+
+private:
+    void ComPgUp_Click() override;
+    void ComPgDn_Click() override;
+    void ComIsi_Click() override;
+};
+
+// Page 2: motion of a charge in a magnetic field.
+class FrmIsi1 final : public LessonPage<Ui::FrmIsi1> {
+public:
+    FrmIsi1(shell::Program& program, ui::WindowRegistry& windows);
+
+private:
+    void ComPgUp_Click() override;
+    void ComPgDn_Click() override;
+    void ComIsi_Click() override;
+};
+
+// Page 3: motion in an electric field, and in both fields.
+class FrmIsi2 final : public LessonPage<Ui::FrmIsi2> {
+public:
+    FrmIsi2(shell::Program& program, ui::WindowRegistry& windows);
+
+private:
+    void ComPgUp_Click() override;
+    void ComPgDn_Click() override;
+    void ComIsi_Click() override;
+};
+
+// Page 4, the conclusion; its forward button starts the test.
+class FrmIsi3 final : public LessonPage<Ui::FrmIsi3> {
+public:
+    FrmIsi3(shell::Program& program, ui::WindowRegistry& windows);
+
+private:
+    void ComPgUp_Click() override;
+    void ComPgDn_Click() override;
+    void ComIsi_Click() override;
+};
+
+}  // namespace lessons

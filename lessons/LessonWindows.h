@@ -1,0 +1,12 @@
+#pragma once
+
+namespace shell {
+class Program;
+}
+
+namespace lessons {
+
+// Registers the four lesson pages with the program's registry.
+void registerLessonWindows(shell::Program& program);
+
+}  // namespace lessons

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/PagedWindow.h"
+
+#include <memory>
+
+namespace Ui {
+class FrmIsi;
+}
+
+namespace shell {
+
+class Program;
+
+// The table of contents, the hub of the courseware: chapter links to the lesson pages,
+// the three demonstrations of the simulation and the test. Its creation starts the
+// study clock that the test entry writes to the record.
+class FrmIsi final : public ui::PagedWindow {
+    Q_OBJECT
+public:
+    explicit FrmIsi(Program& program);
+    ~FrmIsi() override;
+
+private:
+    void Form_Load();
+    void ComPgUp_Click();
+    void LabHal1_Click();
+    void LabHal5_Click();
+    void startDemonstration(std::int16_t n);
+    void showPage(ui::WinId page);
+
+    Program& program_;
+    std::unique_ptr<Ui::FrmIsi> ui_;
+    QString StudyTime;
+};
+
+}  // namespace shell

@@ -1,0 +1,162 @@
+#include "shell/FrmJudul.h"
+
+#include "shell/context/Identity.h"
+#include "shell/context/Program.h"
+#include "ui/Fonts.h"
+#include "ui/Platform.h"
+#include "ui_judul.h"
+
+#include <QIcon>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace shell {
+
+using ui::WinId;
+
+namespace {
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+QPixmap creditsPicture()
+{
+    QPixmap pixmap(144, 49);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    QSvgRenderer(QStringLiteral(":/assets/credits.svg")).render(&painter);
+    return pixmap;
+}
+}  // namespace
+
+FrmJudul::FrmJudul(Program& program)
+    : PagedWindow(WinId::FrmJudul, program.windows()), program_(program), ui_(std::make_unique<Ui::FrmJudul>())
+{
+    ui_->setupUi(this);
+    setFont(ui::designFont(QStringLiteral("Arial"), 8.25, true));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/voltara.svg")));
+    // Before the first paint the window shows blue.
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    setPalette(blue);
+    ui_->Picture2->setPixmap(creditsPicture());
+
+    setButtonRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint});
+    connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
+    connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmJudul::ComPrint_Click);
+    connect(ui_->ComExit, &QPushButton::clicked, this, &FrmJudul::ComExit_Click);
+    Form_Load();
+}
+
+FrmJudul::~FrmJudul() = default;
+
+void FrmJudul::Form_Load()
+{
+    // The pages behind the title are made now, hidden; the contents page starts the
+    // study clock as it is made.
+    auto& windows = program_.windows();
+    windows.window(WinId::FrmPend);
+    windows.window(WinId::FrmIsi);
+    windows.window(WinId::FrmIsi1);
+    windows.window(WinId::FrmIsi2);
+}
+
+void FrmJudul::Form_Resize()
+{
+    layoutButtonRow();
+    postTabs(6);
+    setPanelVisible(true);
+    QTimer::singleShot(0, this, &FrmJudul::layWordsOverInstructions);
+}
+
+void FrmJudul::layWordsOverInstructions()
+{
+    // The four styled words cover their plain twins in the instruction text, quotes
+    // included, and no wider; where they fall depends on the face that stands in for
+    // the design font, so they are placed from the laid-out text once it is shown.
+    QPlainTextEdit* text = ui_->Text7;
+    const QString plain = text->toPlainText();
+    const std::pair<QLineEdit*, QString> words[] = {
+        {ui_->Text1, QStringLiteral("command'")},
+        {ui_->Text2, QStringLiteral("highlight")},
+        {ui_->Text3, QStringLiteral("'click'")},
+        {ui_->Text4, QStringLiteral("'mouse'")},
+    };
+    for (const auto& [box, token] : words) {
+        const auto at = static_cast<int>(plain.indexOf(token));
+        if (at < 0)
+            continue;
+        QTextCursor cursor(text->document());
+        cursor.setPosition(at);
+        const QRect start = text->cursorRect(cursor);
+        cursor.setPosition(at + static_cast<int>(token.size()));
+        const QRect end = text->cursorRect(cursor);
+        const QPoint topLeft = text->viewport()->mapTo(ui_->Picture1, start.topLeft());
+        const int span = end.top() == start.top() ? end.left() - start.left() : box->width();
+        // A styled word wider than its twin spreads evenly into the blanks around it.
+        const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4;
+        const int width = std::max(span, needed);
+        box->setGeometry(topLeft.x() - (width - span) / 2, topLeft.y() + (start.height() - box->height()) / 2,
+                         width, box->height());
+    }
+}
+
+void FrmJudul::Form_Paint()
+{
+    DrawGradient();
+    QPainter painter(&drawingSurface().image());
+    painter.setFont(ui::designFont(QStringLiteral("Arial"), 28, true, true));
+    static const char* const lines[] = {"Voltara", "dalam", "Kelvenar"};
+    const auto print = [&](QRgb colour, int x, int y) {
+        painter.setPen(QColor(colour));
+        for (int i = 0; i < 3; ++i)
+            painter.drawText(QRect(x, y + 50 * i, width(), 60), Qt::AlignLeft | Qt::AlignTop,
+                             QString::fromLatin1(lines[i]));
+    };
+    print(kBlack, 48, 50);
+    print(kWhite, 42, 44);
+}
+
+void FrmJudul::DrawGradient()
+{
+    // 125 bands 4 pixels apart, each taller than the pitch so the next one paints over
+    // its lower rows; below row 499 (taller screens only) one dark band.
+    ui::Surface& s = drawingSurface();
+    const int w = s.width();
+    const int h = s.height();
+    for (int i = 0; i <= 124; ++i)
+        s.fillRectangle(-1, 4 * i - 1, w + 1, 4 * i + 5, qRgb(0, 0, 255 - 2 * i));
+    s.fillRectangle(-1, 499, w + 1, h + 1, qRgb(0, 0, 3));
+}
+
+void FrmJudul::setPanelVisible(bool visible)
+{
+    for (QWidget* picture : {static_cast<QWidget*>(ui_->Picture1), static_cast<QWidget*>(ui_->Picture2),
+                             static_cast<QWidget*>(ui_->Picture4), static_cast<QWidget*>(ui_->Picture6)})
+        picture->setVisible(visible);
+}
+
+void FrmJudul::ComPgUp_Click()
+{
+    const QString identity = normalisedIdentity(ui_->Text5->text());
+    ui::Platform& platform = program_.platform();
+    if (identity.isEmpty()) {
+        platform.beep();
+        platform.messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Error"),
+                            QStringLiteral("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
+        postTabs(7);
+        return;
+    }
+    // A record that cannot be written has been reported; the learner stays here.
+    if (!program_.openRecord(this) || !program_.writeRecord(this, identity))
+        return;
+    setPanelVisible(false);
+    auto& windows = program_.windows();
+    windows.wipe(WinId::FrmJudul);
+    windows.close(WinId::FrmJudul);
+    windows.show(WinId::FrmIsi);
+}
+
+}  // namespace shell

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace shell {
+
+class Program;
+
+// Registers the title and contents windows with the program's registry.
+void registerShellWindows(Program& program);
+
+}  // namespace shell

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+namespace ui {
+
+// The desktop: QApplication's beep, QMessageBox, the default QPrinter, the system clock.
+class QtPlatform final : public Platform {
+public:
+    void beep() override;
+    void messageBox(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
+    QString printImage(const QImage& image, const QString& jobName) override;
+    QDateTime now() override;
+};
+
+}  // namespace ui

@@ -1,0 +1,68 @@
+#include "ui/Window.h"
+
+#include "ui/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace ui {
+
+Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
+    : QWidget(parent, Qt::Window), id_(id), registry_(registry)
+{
+    setObjectName(QLatin1String(windowName(id)));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Window::wipe()
+{
+    surface_.whiteness(0, 0, 640, 480);
+    if (!isVisible())
+        return;
+    showingWipe_ = true;
+    repaint();
+    showingWipe_ = false;
+}
+
+void Window::postTabs(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
+    }
+}
+
+void Window::paintEvent(QPaintEvent*)
+{
+    if (!showingWipe_) {
+        if (surface_.width() != width() || surface_.height() != height())
+            surface_.resize(width(), height());
+        surface_.fill(palette().color(backgroundRole()).rgb());
+        Form_Paint();
+    }
+    QPainter(this).drawImage(0, 0, surface_.image());
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    // The registry destroys windows itself; a close that reaches us came from the title
+    // bar and is carried out as the window's own command, after the event is done.
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { closeRequested(); });
+}
+
+void Window::closeRequested()
+{
+    registry_.close(id_);
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/Surface.h"
+#include "ui/WindowIds.h"
+
+#include <QWidget>
+
+namespace ui {
+
+class WindowRegistry;
+
+// A top-level window of the program. What the window draws itself (not its controls)
+// goes into its drawing surface in Form_Paint; the paint event shows that surface.
+// Controls are child widgets laid over it.
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    Window(WinId id, WindowRegistry& registry, QWidget* parent = nullptr);
+
+    WinId id() const { return id_; }
+
+    // What is on the window's own drawing surface right now.
+    const Surface& surface() const { return surface_; }
+
+    // The page wipe: the rectangle (0, 0)-(640, 480) turns white on the surface at once;
+    // the next repaint restores the content.
+    void wipe();
+
+protected:
+    WindowRegistry& registry() { return registry_; }
+    Surface& drawingSurface() { return surface_; }
+
+    // Redraws the window's own content into drawingSurface(), which has been filled
+    // with the background colour. Runs on every repaint.
+    virtual void Form_Paint() {}
+    virtual void Form_Resize() {}
+
+    // Moves the keyboard focus `count` steps along the tab order once the current
+    // handler has returned, as typed Tab keys would.
+    void postTabs(int count);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // The title bar's close box; by default it closes this window.
+    virtual void closeRequested();
+
+private:
+    WinId id_;
+    WindowRegistry& registry_;
+    Surface surface_;
+    bool showingWipe_ = false;
+};
+
+}  // namespace ui
