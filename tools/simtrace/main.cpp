@@ -74,12 +74,17 @@ long long ParseInt(std::string_view option, const std::string& text, long long l
 
 AreaSize ParseArea(const std::string& text) {
     const auto x = text.find('x');
-    if (x == std::string::npos) {
-        throw UsageError{"invalid value for --area: '" + text + "' (expected WxH)"};
-    }
+    const auto bad = [&](const std::string& why) {
+        return UsageError{"invalid value for --area: '" + text + "' (" + why + ")"};
+    };
+    if (x == std::string::npos) throw bad("expected WxH");
     AreaSize a;
-    a.width = static_cast<int>(ParseInt("--area width", text.substr(0, x), 40, 10000));
-    a.height = static_cast<int>(ParseInt("--area height", text.substr(x + 1), 20, 10000));
+    try {
+        a.width = static_cast<int>(ParseInt("--area", text.substr(0, x), 40, 10000));
+        a.height = static_cast<int>(ParseInt("--area", text.substr(x + 1), 20, 10000));
+    } catch (const UsageError&) {
+        throw bad("expected WxH with W 40..10000 and H 20..10000");
+    }
     return a;
 }
 
