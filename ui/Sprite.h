@@ -16,7 +16,9 @@ namespace ui {
 // allocates nothing.
 class Sprite {
 public:
-    // The save buffer is sized to w x h here; x and y start at 0, 0.
+    // Sizes the save buffer to w x h and copies the target's w x h pixels at the current
+    // corner (x(), y(): 0, 0 before the first step, else the last corner, which a new
+    // start keeps) into it. Nothing is drawn.
     void start(Surface& target, const Surface& sprite, const Surface& mask, int w, int h);
 
     // One move to the corner (nx, ny). `between` draws after the restore and before the

@@ -1,0 +1,36 @@
+#include "Sprite.h"
+
+namespace ui {
+
+void Sprite::start(Surface& target, const Surface& sprite, const Surface& mask, int w, int h) {
+    target_ = &target;
+    sprite_ = &sprite;
+    mask_ = &mask;
+    w_ = w;
+    h_ = h;
+    // The only allocation of a run; steps reuse this buffer.
+    saved_.resize(w, h);
+    saved_.bitBlt(0, 0, w_, h_, target, x_, y_, RasterOp::Copy);
+}
+
+void Sprite::step(int nx, int ny, bool minimized, const std::function<void(Surface&)>& between,
+                  const std::function<void()>& processEvents) {
+    if (minimized || target_ == nullptr)
+        return;
+    Surface& target = *target_;
+
+    // Restore before anything else so the old sprite never reaches the saved background.
+    target.bitBlt(x_, y_, w_, h_, saved_, 0, 0, RasterOp::Copy);
+    if (between)
+        between(target);
+    if (processEvents)
+        processEvents();
+    // Save before the mask and the picture go in, so the new sprite stays out of it too.
+    saved_.bitBlt(0, 0, w_, h_, target, nx, ny, RasterOp::Copy);
+    target.bitBlt(nx, ny, w_, h_, *mask_, 0, 0, RasterOp::And);
+    target.bitBlt(nx, ny, w_, h_, *sprite_, 0, 0, RasterOp::Invert);
+    x_ = nx;
+    y_ = ny;
+}
+
+}  // namespace ui
