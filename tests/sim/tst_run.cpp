@@ -209,6 +209,17 @@ void TestRun::slidersDuringRunKeepOmegaAndAccZ() {
     QCOMPARE_NEAR(s.PosZ, posZ + 0.2, 1e-12);
     QCOMPARE_NEAR(s.VelZ, 1.0, 1e-12);
 
+    // A position slider moved during the run pulls z back to the z slider.
+    QCOMPARE_NEAR(s.PosZ, 0.2, 1e-12);
+    const double posX = s.PosX;
+    sl.x = 5;
+    d.SetSliders(sl);
+    QCOMPARE(s.PosZ, 0.0);
+    QCOMPARE(s.StartX, 5.0);
+    QCOMPARE(s.PosX, posX);  // the run goes on from where it is
+    d.Step();
+    QCOMPARE_NEAR(s.PosZ, 0.2, 1e-12);
+
     d.Stop();
     d.Start();
     QCOMPARE_NEAR(s.Omega, 2 * omega, 1e-12);
