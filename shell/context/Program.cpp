@@ -24,7 +24,12 @@ bool Program::openRecord(QWidget* parent)
 
 bool Program::writeRecord(QWidget* parent, const QString& line)
 {
+    // After a failed write the file is closed and opened afresh by the next line, so a
+    // learner who frees the disk or fixes the folder can go on.
+    if (!record_.isOpen() && !openRecord(parent))
+        return false;
     if (auto failure = record_.appendLine(line)) {
+        record_.close();
         reportRecordFailure(parent, *failure);
         return false;
     }

@@ -27,8 +27,9 @@ public:
     ui::WindowRegistry& windows() { return windows_; }
     RecordFile& record() { return record_; }
 
-    // Opens the record for appending and writes one line; on failure the learner is
-    // told in a message box over `parent` and false is returned.
+    // Opens the record for appending, and appends one line (opening it when it is not
+    // open); on failure the learner is told in a message box over `parent` and false is
+    // returned.
     bool openRecord(QWidget* parent);
     bool writeRecord(QWidget* parent, const QString& line);
 

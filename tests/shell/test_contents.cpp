@@ -1,0 +1,178 @@
+// The contents page: its entries, the study-time line and the demonstration entries.
+#include "CoursewareFixture.h"
+#include "ui/Window.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+using testing::CoursewareFixture;
+using ui::WinId;
+
+Q_DECLARE_METATYPE(ui::WinId)
+
+class TestContents : public QObject {
+    Q_OBJECT
+private slots:
+    void entriesReadAsDesigned_data();
+    void entriesReadAsDesigned();
+    void chapterLinkOpensItsPage_data();
+    void chapterLinkOpensItsPage();
+    void evaluasiClosesLessonsAndWritesStudyTime_data();
+    void evaluasiClosesLessonsAndWritesStudyTime();
+    void demonstrationSetsCaseAndOpensFreshSimulation_data();
+    void demonstrationSetsCaseAndOpensFreshSimulation();
+    void exitEndsWithEveryLineKept();
+};
+
+namespace {
+void startAtContents(CoursewareFixture& f)
+{
+    f.start();
+    f.confirmIdentity(QStringLiteral("Ani"));
+    QVERIFY(f.isShown(WinId::FrmIsi));
+}
+}  // namespace
+
+void TestContents::entriesReadAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("link");
+    const QColor green(0, 128, 0), red(255, 0, 0), black(0, 0, 0), blue(0, 0, 255);
+    QTest::newRow("LabHal1") << "LabHal1" << "Pendahuluan" << green << true;
+    QTest::newRow("LabHal2") << "LabHal2" << "Gerak Muatan dalam Medan Magnet" << green << true;
+    QTest::newRow("Label6") << "Label6" << "Muatan" << black << false;
+    QTest::newRow("Label4") << "Label4" << "Lintasan Siklotron dan Heliks" << black << false;
+    QTest::newRow("Label10") << "Label10" << "Program animasi (1)" << red << true;
+    QTest::newRow("LabHal3") << "LabHal3" << "Gerak Muatan dalam Medan Listrik" << green << true;
+    QTest::newRow("Label2") << "Label2" << "Lintasan Parabola dan Garis Lurus" << black << false;
+    QTest::newRow("Label11") << "Label11" << "Program animasi (2)" << red << true;
+    QTest::newRow("LabHal31") << "LabHal31" << "Gerak Muatan dalam Medan Magnet dan Listrik " << green << true;
+    QTest::newRow("Label12") << "Label12" << "Program animasi (3)" << red << true;
+    QTest::newRow("LabHal4") << "LabHal4" << "Kesimpulan" << green << true;
+    QTest::newRow("LabHal5") << "LabHal5" << "Evaluasi" << blue << true;
+}
+
+void TestContents::entriesReadAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(bool, link);
+    CoursewareFixture f;
+    startAtContents(f);
+    auto* label = f.control<QLabel>(WinId::FrmIsi, qPrintable(name));
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->cursor().shape(), link ? Qt::UpArrowCursor : Qt::ArrowCursor);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(f.windows().find(WinId::FrmIsi)->windowTitle(), QStringLiteral("Daftar Isi"));
+}
+
+void TestContents::chapterLinkOpensItsPage_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<WinId>("page");
+    QTest::newRow("Pendahuluan") << "LabHal1" << WinId::FrmPend;
+    QTest::newRow("Medan Magnet") << "LabHal2" << WinId::FrmIsi1;
+    QTest::newRow("Medan Listrik") << "LabHal3" << WinId::FrmIsi2;
+    QTest::newRow("Magnet dan Listrik") << "LabHal31" << WinId::FrmIsi2;
+    QTest::newRow("Kesimpulan") << "LabHal4" << WinId::FrmIsi3;
+}
+
+void TestContents::chapterLinkOpensItsPage()
+{
+    QFETCH(QString, link);
+    QFETCH(WinId, page);
+    CoursewareFixture f;
+    startAtContents(f);
+    f.click(WinId::FrmIsi, qPrintable(link));
+    QVERIFY(f.isShown(page));
+    QVERIFY(f.isShown(WinId::FrmIsi));
+    if (page == WinId::FrmPend)
+        for (const char* paragraph : ui::kPendParagraphs)
+            QVERIFY2(f.control(WinId::FrmPend, paragraph)->isVisible(), paragraph);
+}
+
+void TestContents::evaluasiClosesLessonsAndWritesStudyTime_data()
+{
+    QTest::addColumn<int>("secondsOnTitle");
+    QTest::addColumn<int>("secondsReading");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("twelve minutes") << 120 << 600 << QByteArray("waktu belajar : 00:12:00\r\n");
+    QTest::newRow("over a day") << 5 << 25 * 3600 << QByteArray("waktu belajar : 25:00:05\r\n");
+}
+
+void TestContents::evaluasiClosesLessonsAndWritesStudyTime()
+{
+    QFETCH(int, secondsOnTitle);
+    QFETCH(int, secondsReading);
+    QFETCH(QByteArray, line);
+    CoursewareFixture f;
+    f.start();
+    f.platform().clock = f.platform().clock.addSecs(secondsOnTitle);
+    f.confirmIdentity(QStringLiteral("Ani"));
+    f.click(WinId::FrmIsi, "LabHal4");  // opens the conclusion page too
+    f.platform().clock = f.platform().clock.addSecs(secondsReading);
+
+    QTest::ignoreMessage(QtWarningMsg, "window FrmIsi5 is not built yet");
+    f.click(WinId::FrmIsi, "LabHal5");
+
+    QCOMPARE(f.recordContent(), QByteArray("Ani\r\n") + line);
+    for (WinId closed : {WinId::FrmIsi1, WinId::FrmIsi2, WinId::FrmIsi3})
+        QCOMPARE(f.windows().find(closed), nullptr);
+    QVERIFY(f.windows().find(WinId::FrmPend));
+    QVERIFY(f.isShown(WinId::FrmIsi));
+}
+
+void TestContents::demonstrationSetsCaseAndOpensFreshSimulation_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("kasus");
+    QTest::newRow("(1)") << "Label10" << 1;
+    QTest::newRow("(2)") << "Label11" << 2;
+    QTest::newRow("(3)") << "Label12" << 3;
+}
+
+void TestContents::demonstrationSetsCaseAndOpensFreshSimulation()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, kasus);
+    CoursewareFixture f;
+    // A stand-in simulation window records which case it was made for.
+    QList<int> madeFor;
+    f.windows().add(WinId::FrmProg, [&] {
+        madeFor.append(f.program().noKasus);
+        return new ui::Window(WinId::FrmProg, f.windows());
+    });
+    startAtContents(f);
+    f.click(WinId::FrmIsi, "Label10");
+    QPointer<QWidget> first = f.windows().find(WinId::FrmProg);
+    f.click(WinId::FrmIsi, qPrintable(entry));
+
+    QCOMPARE(f.program().noKasus, kasus);
+    QCOMPARE(madeFor, (QList<int>{1, kasus}));
+    QVERIFY(first.isNull());
+    QVERIFY(f.isShown(WinId::FrmProg));
+}
+
+void TestContents::exitEndsWithEveryLineKept()
+{
+    CoursewareFixture f;
+    startAtContents(f);
+    bool ended = false;
+    QObject::connect(&f.windows(), &ui::WindowRegistry::ending, [&] { ended = true; });
+    f.click(WinId::FrmIsi, "ComExit");
+
+    QVERIFY(ended);
+    QVERIFY(!f.program().record().isOpen());
+    QCOMPARE(f.recordContent(), QByteArray("Ani\r\n"));
+    for (int i = 0; i < ui::kWindowCount; ++i)
+        QCOMPARE(f.windows().find(static_cast<WinId>(i)), nullptr);
+}
+
+QTEST_MAIN(TestContents)
+#include "test_contents.moc"

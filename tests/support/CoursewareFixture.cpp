@@ -1,0 +1,69 @@
+#include "CoursewareFixture.h"
+
+#include "app/Courseware.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace testing {
+
+CoursewareFixture::CoursewareFixture() : previousDir_(QDir::currentPath())
+{
+    QDir::setCurrent(dir_.path());
+    program_ = std::make_unique<shell::Program>(platform_);
+}
+
+CoursewareFixture::~CoursewareFixture()
+{
+    program_.reset();
+    settle();
+    QDir::setCurrent(previousDir_);
+}
+
+void CoursewareFixture::start()
+{
+    app::startCourseware(*program_);
+    settle();
+    if (QWidget* title = program_->windows().find(ui::WinId::FrmJudul))
+        QVERIFY(QTest::qWaitForWindowActive(title));
+}
+
+void CoursewareFixture::confirmIdentity(const QString& typed)
+{
+    auto* entry = control<QLineEdit>(ui::WinId::FrmJudul, "Text5");
+    QVERIFY(entry);
+    entry->setText(typed);
+    click(ui::WinId::FrmJudul, "ComPgUp");
+}
+
+void CoursewareFixture::click(ui::WinId id, const char* name)
+{
+    QWidget* target = control(id, name);
+    QVERIFY2(target, name);
+    QVERIFY2(target->isVisible(), name);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    settle();
+}
+
+QByteArray CoursewareFixture::recordContent() const
+{
+    QFile file(recordPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void CoursewareFixture::settle()
+{
+    // Handlers post further events (Tab keys, deletions): run until they have all gone.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace testing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/Platform.h"
+
+#include <QList>
+
+namespace testing {
+
+// Records what the learner would have seen or heard, answers message boxes at once,
+// and keeps a clock that a test moves by hand.
+class RecordingPlatform final : public ui::Platform {
+public:
+    struct Message {
+        Icon icon;
+        QString title;
+        QString text;
+    };
+
+    void beep() override { ++beeps; }
+    void messageBox(QWidget*, Icon icon, const QString& title, const QString& text) override
+    {
+        messages.append({icon, title, text});
+    }
+    QString printImage(const QImage& image, const QString&) override
+    {
+        if (!printerFailure.isEmpty())
+            return printerFailure;
+        printed.append(image);
+        return {};
+    }
+    QDateTime now() override { return clock; }
+
+    int beeps = 0;
+    QList<Message> messages;
+    QList<QImage> printed;
+    QString printerFailure;  // non-empty: the printer is missing or fails with this reason
+    QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(9, 0, 0));
+};
+
+}  // namespace testing
