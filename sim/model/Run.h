@@ -149,6 +149,7 @@ public:
     PathStyle PathMode = PathStyle::Dotted;
 
     bool running() const { return running_; }
+    // The start half of the start/stop command; call it while no run is in progress.
     StartKind Start();
     void Stop();
     // One pass; returns the stop reason of the pass (the run has ended if not None).
