@@ -1,6 +1,9 @@
 #include "lessons/LessonPages.h"
 
+#include "ui/TextSpan.h"
 #include "ui/WindowRegistry.h"
+
+#include <QTimer>
 
 namespace lessons {
 
@@ -9,6 +12,31 @@ using ui::WinId;
 FrmPend::FrmPend(shell::Program& program, ui::WindowRegistry& windows)
     : LessonPage(WinId::FrmPend, program, windows)
 {
+    for (QPlainTextEdit* paragraph : {form().Text1, form().Text5, form().Text6, form().Text7})
+        paragraph->document()->setDocumentMargin(1);
+}
+
+void FrmPend::Form_Resize()
+{
+    LessonPage::Form_Resize();
+    QTimer::singleShot(0, this, &FrmPend::placeClosingWords);
+}
+
+void FrmPend::placeClosingWords()
+{
+    // "sebagai penyebabnya." ends the first paragraph's last sentence on its last line;
+    // where that line ends depends on the face standing in for the design font.
+    QPlainTextEdit* first = form().Text6;
+    QPlainTextEdit* closing = form().Text7;
+    const auto end = static_cast<int>(first->toPlainText().size());
+    const QRect tail = ui::textSpanRect(*first, end, end, *this);
+    const QFontMetrics metrics = first->fontMetrics();
+    const int width = metrics.horizontalAdvance(closing->toPlainText()) + 4;
+    const int height = std::max(closing->height(), metrics.height() + 2);
+    QPoint at(tail.left() + metrics.horizontalAdvance(u' ') - 1, tail.top() - 1);
+    if (at.x() + width > first->geometry().right())
+        at = QPoint(first->x(), tail.top() + metrics.lineSpacing() - 1);
+    closing->setGeometry(QRect(at, QSize(width, height)));
 }
 
 void FrmPend::ComPgUp_Click()

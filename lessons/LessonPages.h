@@ -15,6 +15,9 @@ public:
     FrmPend(shell::Program& program, ui::WindowRegistry& windows);
 
 private:
+    void Form_Resize() override;
+    void placeClosingWords();
+
     void ComPgUp_Click() override;
     void ComPgDn_Click() override;
     void ComIsi_Click() override;

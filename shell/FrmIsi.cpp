@@ -1,6 +1,7 @@
 #include "shell/FrmIsi.h"
 
 #include "shell/context/Program.h"
+#include "ui/Fonts.h"
 #include "ui/Platform.h"
 #include "ui/TextFormat.h"
 #include "ui_isi.h"
@@ -17,11 +18,12 @@ FrmIsi::FrmIsi(Program& program)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    for (QLabel* label : {static_cast<QLabel*>(ui_->LabHal1), static_cast<QLabel*>(ui_->LabHal2),
-                          static_cast<QLabel*>(ui_->LabHal3), static_cast<QLabel*>(ui_->LabHal31),
-                          static_cast<QLabel*>(ui_->LabHal4), static_cast<QLabel*>(ui_->LabHal5), ui_->Label1,
-                          ui_->Label2, ui_->Label4, ui_->Label5, ui_->Label6, ui_->Label7, ui_->Label8, ui_->Label9})
-        label->adjustSize();
+    // Every entry sizes itself to its text; only the "I S I" box keeps its design size.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != ui_->Label3)
+            label->adjustSize();
+    for (QPushButton* button : {ui_->ComPgUp, ui_->ComExit, ui_->ComPrint})
+        button->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
 
     setButtonRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint});
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi::ComPgUp_Click);

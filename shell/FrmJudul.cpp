@@ -4,11 +4,11 @@
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
+#include "ui/TextSpan.h"
 #include "ui_judul.h"
 
 #include <QIcon>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTimer>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -88,17 +88,10 @@ void FrmJudul::layWordsOverInstructions()
         const auto at = static_cast<int>(plain.indexOf(token));
         if (at < 0)
             continue;
-        QTextCursor cursor(text->document());
-        cursor.setPosition(at);
-        const QRect start = text->cursorRect(cursor);
-        cursor.setPosition(at + static_cast<int>(token.size()));
-        const QRect end = text->cursorRect(cursor);
-        const QPoint topLeft = text->viewport()->mapTo(ui_->Picture1, start.topLeft());
-        const int span = end.top() == start.top() ? end.left() - start.left() : box->width();
+        const QRect span = ui::textSpanRect(*text, at, at + static_cast<int>(token.size()), *ui_->Picture1);
         // A styled word wider than its twin spreads evenly into the blanks around it.
-        const int needed = box->fontMetrics().horizontalAdvance(box->text()) + 4;
-        const int width = std::max(span, needed);
-        box->setGeometry(topLeft.x() - (width - span) / 2, topLeft.y() + (start.height() - box->height()) / 2,
+        const int width = std::max(span.width(), box->fontMetrics().horizontalAdvance(box->text()) + 4);
+        box->setGeometry(span.left() - (width - span.width()) / 2, span.center().y() - box->height() / 2 + 1,
                          width, box->height());
     }
 }
