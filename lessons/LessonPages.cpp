@@ -121,9 +121,7 @@ void FrmIsi3::ComPgUp_Click()
     // The test opened from here writes no study-time line.
     windows().wipe(id());
     windows().close(id());
-    for (WinId lesson : {WinId::FrmIsi1, WinId::FrmIsi12, WinId::FrmIsi13, WinId::FrmIsi131, WinId::FrmIsi132,
-                         WinId::FrmIsi14, WinId::FrmIsi2, WinId::FrmIsi21, WinId::FrmIsi211, WinId::FrmIsi22,
-                         WinId::FrmIsi23})
+    for (WinId lesson : ui::kLessonWindowsClosedByTest)
         windows().close(lesson);
     windows().show(WinId::FrmIsi5);
 }

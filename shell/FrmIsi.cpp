@@ -71,10 +71,9 @@ void FrmIsi::showPage(WinId page)
 void FrmIsi::LabHal5_Click()
 {
     auto& windows = program_.windows();
-    for (WinId lesson : {WinId::FrmIsi1, WinId::FrmIsi12, WinId::FrmIsi13, WinId::FrmIsi131, WinId::FrmIsi132,
-                         WinId::FrmIsi14, WinId::FrmIsi2, WinId::FrmIsi21, WinId::FrmIsi211, WinId::FrmIsi22,
-                         WinId::FrmIsi23, WinId::FrmIsi3})
+    for (WinId lesson : ui::kLessonWindowsClosedByTest)
         windows.close(lesson);
+    windows.close(WinId::FrmIsi3);
     StudyTime = ui::clockText(program_.studyStart.secsTo(program_.platform().now()));
     program_.writeRecord(this, QStringLiteral("waktu belajar : ") + StudyTime);
     windows.show(WinId::FrmIsi5);

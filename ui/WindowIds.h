@@ -46,4 +46,11 @@ const char* windowName(WinId id);
 // when they lead to or away from it, so their control names are shared knowledge.
 inline constexpr const char* kPendParagraphs[] = {"Text1", "Text5", "Text6", "Text7"};
 
+// The lesson windows that opening the test closes, in the order they are closed (the
+// conclusion page is closed too, first or last depending on who opens the test).
+inline constexpr WinId kLessonWindowsClosedByTest[] = {
+    WinId::FrmIsi1,  WinId::FrmIsi12,  WinId::FrmIsi13, WinId::FrmIsi131, WinId::FrmIsi132, WinId::FrmIsi14,
+    WinId::FrmIsi2,  WinId::FrmIsi21, WinId::FrmIsi211, WinId::FrmIsi22, WinId::FrmIsi23,
+};
+
 }  // namespace ui
