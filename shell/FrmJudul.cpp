@@ -47,15 +47,18 @@ FrmJudul::FrmJudul(Program& program)
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
     connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmJudul::ComPrint_Click);
     connect(ui_->ComExit, &QPushButton::clicked, this, &FrmJudul::ComExit_Click);
-    Form_Load();
 }
 
 FrmJudul::~FrmJudul() = default;
 
 void FrmJudul::Form_Load()
 {
-    // The pages behind the title are made now, hidden; the contents page starts the
-    // study clock as it is made.
+    // The pages behind the title are made hidden, in this order, once the title has
+    // been painted (so the learner sees it without waiting for them); the contents page
+    // starts the study clock as it is made.
+    if (pagesBehindMade_)
+        return;
+    pagesBehindMade_ = true;
     auto& windows = program_.windows();
     windows.window(WinId::FrmPend);
     windows.window(WinId::FrmIsi);
@@ -98,6 +101,8 @@ void FrmJudul::layWordsOverInstructions()
 
 void FrmJudul::Form_Paint()
 {
+    if (!pagesBehindMade_)
+        QTimer::singleShot(0, this, &FrmJudul::Form_Load);
     DrawGradient();
     QPainter painter(&drawingSurface().image());
     painter.setFont(ui::designFont(QStringLiteral("Arial"), 28, true, true));
@@ -145,6 +150,7 @@ void FrmJudul::ComPgUp_Click()
     // A record that cannot be written has been reported; the learner stays here.
     if (!program_.openRecord(this) || !program_.writeRecord(this, identity))
         return;
+    Form_Load();
     setPanelVisible(false);
     auto& windows = program_.windows();
     windows.wipe(WinId::FrmJudul);

@@ -31,6 +31,7 @@ private:
 
     Program& program_;
     std::unique_ptr<Ui::FrmJudul> ui_;
+    bool pagesBehindMade_ = false;
 };
 
 }  // namespace shell

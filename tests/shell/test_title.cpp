@@ -13,6 +13,7 @@ using ui::WinId;
 class TestTitle : public QObject {
     Q_OBJECT
 private slots:
+    void startMakesThePagesBehindHidden();
     void emptyIdentityIsRefused_data();
     void emptyIdentityIsRefused();
     void identityBecomesOneRecordLine_data();
@@ -25,6 +26,19 @@ private slots:
     void resizeMovesButtonsToCornerAndAdvancesFocus_data();
     void resizeMovesButtonsToCornerAndAdvancesFocus();
 };
+
+void TestTitle::startMakesThePagesBehindHidden()
+{
+    CoursewareFixture f;
+    f.start();
+    QVERIFY(f.isShown(WinId::FrmJudul));
+    for (WinId page : {WinId::FrmPend, WinId::FrmIsi, WinId::FrmIsi1, WinId::FrmIsi2}) {
+        QVERIFY2(f.windows().find(page), ui::windowName(page));
+        QVERIFY2(!f.isShown(page), ui::windowName(page));
+    }
+    QCOMPARE(f.windows().find(WinId::FrmIsi3), nullptr);
+    QCOMPARE(f.program().studyStart, f.platform().clock);
+}
 
 void TestTitle::emptyIdentityIsRefused_data()
 {
