@@ -1,13 +1,10 @@
 #pragma once
 
+#include "shell/context/Program.h"
 #include "ui/Fonts.h"
 #include "ui/PagedWindow.h"
 
 #include <QPushButton>
-
-namespace shell {
-class Program;
-}
 
 namespace lessons {
 
@@ -16,8 +13,7 @@ namespace lessons {
 template <class Form>
 class LessonPage : public ui::PagedWindow {
 protected:
-    LessonPage(ui::WinId id, shell::Program& program, ui::WindowRegistry& windows)
-        : PagedWindow(id, windows), program_(program)
+    LessonPage(ui::WinId id, shell::Program& program) : PagedWindow(id, program.windows()), program_(program)
     {
         form_.setupUi(this);
         setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));

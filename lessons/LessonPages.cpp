@@ -9,8 +9,7 @@ namespace lessons {
 
 using ui::WinId;
 
-FrmPend::FrmPend(shell::Program& program, ui::WindowRegistry& windows)
-    : LessonPage(WinId::FrmPend, program, windows)
+FrmPend::FrmPend(shell::Program& program) : LessonPage(WinId::FrmPend, program)
 {
     for (QPlainTextEdit* paragraph : {form().Text1, form().Text5, form().Text6, form().Text7})
         paragraph->document()->setDocumentMargin(1);
@@ -59,8 +58,7 @@ void FrmPend::ComIsi_Click()
     windows().show(WinId::FrmIsi);
 }
 
-FrmIsi1::FrmIsi1(shell::Program& program, ui::WindowRegistry& windows)
-    : LessonPage(WinId::FrmIsi1, program, windows)
+FrmIsi1::FrmIsi1(shell::Program& program) : LessonPage(WinId::FrmIsi1, program)
 {
 }
 
@@ -88,8 +86,7 @@ void FrmIsi1::ComIsi_Click()
     windows().show(WinId::FrmIsi);
 }
 
-FrmIsi2::FrmIsi2(shell::Program& program, ui::WindowRegistry& windows)
-    : LessonPage(WinId::FrmIsi2, program, windows)
+FrmIsi2::FrmIsi2(shell::Program& program) : LessonPage(WinId::FrmIsi2, program)
 {
 }
 
@@ -111,8 +108,7 @@ void FrmIsi2::ComIsi_Click()
     windows().show(WinId::FrmIsi);
 }
 
-FrmIsi3::FrmIsi3(shell::Program& program, ui::WindowRegistry& windows)
-    : LessonPage(WinId::FrmIsi3, program, windows)
+FrmIsi3::FrmIsi3(shell::Program& program) : LessonPage(WinId::FrmIsi3, program)
 {
 }
 

@@ -12,7 +12,7 @@ namespace lessons {
 // by its own buttons and shown again by whatever leads back to it.
 class FrmPend final : public LessonPage<Ui::FrmPend> {
 public:
-    FrmPend(shell::Program& program, ui::WindowRegistry& windows);
+    FrmPend(shell::Program& program);
 
 private:
     void Form_Resize() override;
@@ -26,7 +26,7 @@ private:
 // Page 2: motion of a charge in a magnetic field.
 class FrmIsi1 final : public LessonPage<Ui::FrmIsi1> {
 public:
-    FrmIsi1(shell::Program& program, ui::WindowRegistry& windows);
+    FrmIsi1(shell::Program& program);
 
 private:
     void ComPgUp_Click() override;
@@ -37,7 +37,7 @@ private:
 // Page 3: motion in an electric field, and in both fields.
 class FrmIsi2 final : public LessonPage<Ui::FrmIsi2> {
 public:
-    FrmIsi2(shell::Program& program, ui::WindowRegistry& windows);
+    FrmIsi2(shell::Program& program);
 
 private:
     void ComPgUp_Click() override;
@@ -48,7 +48,7 @@ private:
 // Page 4, the conclusion; its forward button starts the test.
 class FrmIsi3 final : public LessonPage<Ui::FrmIsi3> {
 public:
-    FrmIsi3(shell::Program& program, ui::WindowRegistry& windows);
+    FrmIsi3(shell::Program& program);
 
 private:
     void ComPgUp_Click() override;

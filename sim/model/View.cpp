@@ -26,6 +26,17 @@ void ObliqueHead(Arrow& a, float value) {
     if (value > 0.0f) a.barb2.from = Offset(t, 2, 1);
 }
 
+// An arrow along the oblique z axis from `from`, 20 pixels per unit of field.
+Arrow ObliqueArrow(Point from, float field) {
+    const double angle = ProjAngle();
+    const float len = 20.0f * field;
+    Arrow a;
+    a.shown = field != 0.0f;
+    a.shaft = {from, {from.x - len * std::cos(angle), from.y + len * std::sin(angle)}};
+    ObliqueHead(a, field);
+    return a;
+}
+
 }  // namespace
 
 SpriteOffsets SpriteOffsetsFor(int pictureWidth, int pictureHeight) {
@@ -110,26 +121,13 @@ Arrow DrawEArrow(const Bounds& b, int k, float fieldEx, float fieldEy, float fie
         const double by = fieldEy < 0.0f ? -3 : 3;
         a = {fieldEy != 0.0f, {o, t}, Barb(t, 2, by), Barb(t, -2, by)};
     } else {
-        const double angle = ProjAngle();
-        const float len = 20.0f * fieldEz;
-        const Point t{o.x - len * std::cos(angle), o.y + len * std::sin(angle)};
-        a.shown = fieldEz != 0.0f;
-        a.shaft = {o, t};
-        ObliqueHead(a, fieldEz);
+        a = ObliqueArrow(o, fieldEz);
     }
     return a;
 }
 
 Arrow DrawBzArrow(const Bounds& b, float fieldBz) {
-    Arrow a;
-    const Point s = ToScreen(b, -13, 0);
-    const double angle = ProjAngle();
-    const float len = 20.0f * fieldBz;
-    const Point t{s.x - len * std::cos(angle), s.y + len * std::sin(angle)};
-    a.shown = fieldBz != 0.0f;
-    a.shaft = {s, t};
-    ObliqueHead(a, fieldBz);
-    return a;
+    return ObliqueArrow(ToScreen(b, -13, 0), fieldBz);
 }
 
 VArrow DrawVArrow(const Bounds& b, int k, int sliderX, int sliderY, int sliderZ, int sliderV,
