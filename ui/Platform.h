@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
 class QWidget;
 
 namespace ui {
@@ -36,6 +37,6 @@ public:
 // Draws a window image as large as the page allows, keeping its proportions, from the
 // page's top-left corner. The image's pixels fill the page whatever its device pixel
 // ratio, so a window grabbed on a high-density screen prints the same size.
-void paintOnePage(class QPainter& painter, const QRect& page, const QImage& image);
+void paintOnePage(QPainter& painter, const QRect& page, const QImage& image);
 
 }  // namespace ui

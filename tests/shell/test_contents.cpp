@@ -1,5 +1,5 @@
 // The contents page: its entries, the study-time line and the demonstration entries.
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 #include "ui/Window.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The page frame and the page sequence: each command hides, closes and shows exactly
 // the windows it should, and the introduction page never appears without its
 // paragraphs.
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 #include "ui/Window.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 // The title window: identity confirmation, the record's first line, the backdrop and
 // the button row.
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 #include "ui/Window.h"
 
 #include <QAbstractButton>

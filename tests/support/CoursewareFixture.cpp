@@ -1,4 +1,4 @@
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 
 #include "app/Courseware.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 #include "shell/context/Program.h"
 #include "ui/Window.h"
 
