@@ -28,6 +28,12 @@ void Window::wipe()
     showingWipe_ = false;
 }
 
+void Window::restoreFromMinimized()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
 void Window::postTabs(int count)
 {
     for (int i = 0; i < count; ++i) {

@@ -22,6 +22,9 @@ public:
     // What is on the window's own drawing surface right now.
     const Surface& surface() const { return surface_; }
 
+    // Brings the window back from a minimized state, as it was before.
+    virtual void restoreFromMinimized();
+
     // The page wipe: the rectangle (0, 0)-(640, 480) turns white on the surface at once;
     // the next repaint restores the content.
     void wipe();
