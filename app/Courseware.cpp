@@ -3,6 +3,7 @@
 #include "lessons/LessonWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/context/Program.h"
+#include "sim/FrmProg.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void startCourseware(shell::Program& program)
 {
     shell::registerShellWindows(program);
     lessons::registerLessonWindows(program);
+    sim::registerSimWindows(program);
     program.windows().show(shell::win::FrmJudul);
 }
 
