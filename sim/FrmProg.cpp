@@ -122,9 +122,11 @@ FrmProg::FrmProg(shell::Program& program)
     connect(ui_->HScrollDel, &QScrollBar::valueChanged, this, &FrmProg::HScrollDel_Change);
     for (int i = 0; i < 2; ++i)
         connect(OpPosNeg[i], &QRadioButton::clicked, this, [this, i] { OpPosNeg_Click(i); });
-    // The sliders take the keyboard too: arrows for the small step, page keys for the large.
-    for (QScrollBar* bar : findChildren<QScrollBar*>())
+    // The sliders take the keyboard too, the right arrow moving towards the maximum.
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
         bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setInvertedControls(false);
+    }
     wireSliders();
 
     Form_Load();
