@@ -318,7 +318,7 @@ void FrmProg::ComPanel_Click()
 
 void FrmProg::ComClose_Click()
 {
-    if (!panel_->isOpen() && ui_->FramePar1->isHidden())
+    if (!panel_->isOpen())
         return;
     ui_->ComDemo->show();
     panel_->close(scene_);

@@ -38,10 +38,10 @@ void ParameterPanel::place(QSize areaInner) {
 
 void ParameterPanel::whitenBackground() { PicCopy1.whiteness(0, 0, PanelW, PanelH); }
 
-bool ParameterPanel::isOpen() const { return c_.panel->isVisible(); }
+bool ParameterPanel::isOpen() const { return c_.panel->isVisibleTo(c_.panel->parentWidget()); }
 
 bool ParameterPanel::open(const ui::Surface& window) {
-    if (c_.panel->isVisibleTo(c_.panel->parentWidget()))
+    if (isOpen())
         return false;
     PicCopy1.bitBlt(0, 0, PanelW, PanelH, window, PanelX, PanelY, ui::RasterOp::Copy);
     c_.panel->show();
@@ -49,7 +49,7 @@ bool ParameterPanel::open(const ui::Surface& window) {
 }
 
 bool ParameterPanel::close(ui::Surface& window) {
-    if (!c_.panel->isVisibleTo(c_.panel->parentWidget()))
+    if (!isOpen())
         return false;
     c_.panel->hide();
     window.bitBlt(PanelX, PanelY, PanelW, PanelH, PicCopy1, 0, 0, ui::RasterOp::Copy);
