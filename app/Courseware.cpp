@@ -1,5 +1,6 @@
 #include "app/Courseware.h"
 
+#include "evaluation/EvaluationWindows.h"
 #include "lessons/LessonWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/context/Program.h"
@@ -10,6 +11,7 @@ void startCourseware(shell::Program& program)
 {
     shell::registerShellWindows(program);
     lessons::registerLessonWindows(program);
+    evaluation::registerEvaluationWindows(program);
     program.windows().show(ui::WinId::FrmJudul);
 }
 

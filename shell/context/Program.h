@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evaluation/model/AnswerStore.h"
 #include "shell/context/RecordFile.h"
 #include "ui/WindowRegistry.h"
 
@@ -26,6 +27,7 @@ public:
     ui::Platform& platform() { return platform_; }
     ui::WindowRegistry& windows() { return windows_; }
     RecordFile& record() { return record_; }
+    evaluation::model::AnswerStore& answers() { return answers_; }
 
     // Opens the record for appending, and appends one line (opening it when it is not
     // open); on failure the learner is told in a message box over `parent` and false is
@@ -42,6 +44,7 @@ private:
     ui::Platform& platform_;
     ui::WindowRegistry windows_;
     RecordFile record_;
+    evaluation::model::AnswerStore answers_;
 };
 
 }  // namespace shell

@@ -1,0 +1,161 @@
+#include "evaluation/FrmIsi5.h"
+
+#include "evaluation/FrmIsi6.h"
+#include "evaluation/TrajectorySetups.h"
+#include "evaluation/model/Scoring.h"
+#include "shell/context/Program.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/Platform.h"
+#include "ui/TextFormat.h"
+#include "ui/WindowRegistry.h"
+#include "ui_isi5.h"
+
+namespace evaluation {
+
+using ui::WinId;
+
+namespace {
+
+// The page of each question 5 to 15.
+constexpr WinId kQuestionPage[16] = {
+    WinId::FrmIsi51a, WinId::FrmIsi51a, WinId::FrmIsi51a, WinId::FrmIsi51a, WinId::FrmIsi51a,
+    WinId::FrmIsi51k, WinId::FrmIsi51c, WinId::FrmIsi51d, WinId::FrmIsi51e, WinId::FrmIsi51f,
+    WinId::FrmIsi51g, WinId::FrmIsi51h, WinId::FrmIsi51j, WinId::FrmIsi51l, WinId::FrmIsi51p,
+    WinId::FrmIsi51q,
+};
+
+// Outer top-left corner of every question page on the screen.
+constexpr QPoint kQuestionPagePlace(80, 74);
+
+void setGround(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+FrmIsi5::FrmIsi5(shell::Program& program)
+    : PagedWindow(WinId::FrmIsi5, program.windows()), program_(program), ui_(std::make_unique<Ui::FrmIsi5>())
+{
+    ui_->setupUi(this);
+    setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setButtonRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint});
+
+    QFont link = ui::designFont(QStringLiteral("MS Sans Serif"), 9.75);
+    link.setUnderline(true);
+    for (int i = 0; i < 20; ++i) {
+        LabKasus[i] = findChild<ui::LinkLabel*>(QStringLiteral("LabKasus_%1").arg(i));
+        LabKasus[i]->setFont(link);
+        LabKasus[i]->setAutoFillBackground(true);
+        QPalette palette = LabKasus[i]->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        palette.setColor(QPalette::Window, Qt::white);
+        LabKasus[i]->setPalette(palette);
+        LabKasus[i]->adjustSize();
+        connect(LabKasus[i], &ui::LinkLabel::clicked, this, [this, i] { LabKasus_Click(i); });
+    }
+
+    connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
+    connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmIsi5::ComPrint_Click);
+    connect(ui_->ComExit, &QPushButton::clicked, this, &FrmIsi5::ComExit_Click);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &FrmIsi5::Timer1_Timer);
+    Form_Load();
+}
+
+FrmIsi5::~FrmIsi5() = default;
+
+void FrmIsi5::Form_Load()
+{
+    WaktuMulai = program_.platform().now();
+    Timer1.start();
+}
+
+std::int64_t FrmIsi5::elapsedSeconds()
+{
+    return WaktuMulai.secsTo(program_.platform().now());
+}
+
+void FrmIsi5::Timer1_Timer()
+{
+    ui_->TimeDisp->setText(ui::clockText(elapsedSeconds()));
+}
+
+void FrmIsi5::LabKasus_Click(int index)
+{
+    for (int i = 0; i <= 15; ++i)
+        setGround(*LabKasus[i], Qt::white);
+    setGround(*LabKasus[index], QColor(0, 255, 255));
+    if (index >= 0 && index <= 14)
+        Kasus(index + 1);
+}
+
+void FrmIsi5::Kasus(int question)
+{
+    if (question <= 4) {
+        showTrajectoryQuestion(question);
+        return;
+    }
+    program_.noKasus = static_cast<std::int16_t>(question);
+    auto* page = qobject_cast<QuestionPage*>(program_.windows().window(kQuestionPage[question]));
+    page->move(kQuestionPagePlace);
+    page->showForCase();
+}
+
+void FrmIsi5::showTrajectoryQuestion(int question)
+{
+    ui::WindowRegistry& windows = program_.windows();
+    auto* page = qobject_cast<FrmIsi51a*>(windows.window(WinId::FrmIsi51a));
+    const TrajectorySetup& setup = kTrajectorySetups[question - 1];
+    for (auto arrow : {FrmIsi51a::Arrow::Ex, FrmIsi51a::Arrow::Ey, FrmIsi51a::Arrow::Bz, FrmIsi51a::Arrow::vx,
+                       FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz})
+        page->setArrowVisible(arrow, false);
+    for (int i = 0; i < setup.arrowCount; ++i)
+        page->setArrowVisible(setup.arrows[i], true);
+    page->showCharge(setup.charge);
+
+    program_.noKasus = static_cast<std::int16_t>(question);
+    // The four questions share the page, so it shows the answer of this one.
+    page->clearMarks();
+    const model::AnswerStore& answers = program_.answers();
+    if (answers.SoalDijawab(question))
+        page->setMarked(answers.PilihanSoal(question), true);
+    page->move(kQuestionPagePlace);
+    page->setLegend(QString::fromUtf8(setup.legend));
+    page->setOptionCaption(4, QString::fromUtf8(setup.option4));
+    page->setOptionCaption(1, QString::fromUtf8(setup.option1));
+    page->showForCase();
+}
+
+void FrmIsi5::ComPgUp_Click()
+{
+    ui::WindowRegistry& windows = program_.windows();
+    windows.wipe(id());
+    const model::Score score = model::scoreOf(program_.answers());
+    const QString testTime = ui::clockText(elapsedSeconds());
+    auto* result = qobject_cast<FrmIsi6*>(windows.window(WinId::FrmIsi6));
+    result->showScore(score, testTime);
+    windows.show(WinId::FrmIsi6);
+    // A second scoring in the same attempt finds the record closed and opens it again,
+    // so its lines are not lost.
+    for (const QString& line : model::recordLines(score, testTime))
+        if (!program_.writeRecord(result, line))
+            break;
+    program_.record().close();
+}
+
+void FrmIsi5::ComExit_Click()
+{
+    program_.record().close();
+    PagedWindow::ComExit_Click();
+}
+
+}  // namespace evaluation

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "evaluation/model/Scoring.h"
+#include "ui/PagedWindow.h"
+
+#include <QLabel>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class FrmIsi6;
+}
+namespace shell {
+class Program;
+}
+
+namespace evaluation {
+
+// The result page: score, test time, grade message and the right/wrong list, with the
+// restart for the next learner.
+class FrmIsi6 final : public ui::PagedWindow {
+    Q_OBJECT
+public:
+    explicit FrmIsi6(shell::Program& program);
+    ~FrmIsi6() override;
+
+    // Fills the page with one scoring's results.
+    void showScore(const model::Score& score, const QString& testTime);
+
+private:
+    void ComIsi_Click();
+
+    shell::Program& program_;
+    std::unique_ptr<Ui::FrmIsi6> ui_;
+    std::array<QLabel*, model::kQuestionCount + 1> Label1{};
+};
+
+}  // namespace evaluation
