@@ -43,7 +43,7 @@ private:
     shell::Program& program_;
     std::unique_ptr<Ui::FrmIsi5> ui_;
     std::array<ui::LinkLabel*, 20> LabKasus{};
-    QTimer Timer1;
+    QTimer Timer1{this};
     QDateTime WaktuMulai;
 };
 

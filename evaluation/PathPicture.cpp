@@ -44,7 +44,7 @@ PathPicture renderPathPicture(const PathSetup& setup, QSize size, QColor colour)
     }
     const QRectF extent(QPointF(left, top), QPointF(right, bottom));
     // Room for the axes through the start point and their letters.
-    constexpr double margin = 12.0;
+    const double margin = setup.margin;
     const double sx = (size.width() - 2 * margin) / std::max(extent.width(), 1.0);
     const double sy = (size.height() - 2 * margin) / std::max(extent.height(), 1.0);
     const double scale = std::min(sx, sy);

@@ -19,6 +19,7 @@ struct PathSetup {
     int chargeIndex = 0;  // 0 positive, 1 negative
     int passes = 400;     // at most; the run also ends where the simulation would stop it
     bool axes = true;     // small x, y, z axes through the start point
+    int margin = 12;      // around the path, for the axes and letters
 };
 
 struct PathPicture {

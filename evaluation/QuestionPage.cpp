@@ -51,12 +51,12 @@ void QuestionPage::setUpOptions()
         labOP_[i] = label;
         const bool main = i <= 5;
         const bool piSign = i > 10;
-        QFont font = ui::designFont(piSign ? QStringLiteral("Symbol") : QStringLiteral("MS Sans Serif"),
+        // The pi sign in a serif face: a symbol-encoded face found for "Symbol" may have
+        // no glyph at the pi's code point.
+        QFont font = ui::designFont(piSign ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"),
                                     main || piSign ? 9.75 : 8.25);
         font.setUnderline(main);
         label->setFont(font);
-        if (piSign)
-            label->setText(QStringLiteral("π"));  // the pi of the Symbol face, in any face
         label->setAutoFillBackground(true);
         setColours(*label, kRed, kWhite);
         label->adjustSize();
@@ -102,7 +102,8 @@ void QuestionPage::placeParts()
         if (gap == 0)
             continue;
         const int blank = std::max(1, p.anchor->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-        const int needed = (p.part->width() + 2 + blank - 1) / blank;
+        const bool unitFollows = gap < rest.size();  // then one more blank before it
+        const int needed = (p.part->width() + 2 + blank - 1) / blank + (unitFollows ? 1 : 0);
         p.anchor->setText(p.lead + QString(needed, QLatin1Char(' ')) + rest.mid(gap));
         p.anchor->adjustSize();
     }
@@ -115,7 +116,8 @@ void QuestionPage::placeParts()
         const int x = p.anchor->x() + p.anchor->contentsMargins().left()
                       + p.anchor->fontMetrics().horizontalAdvance(p.lead);
         const bool raised = p.placement == QLatin1String("exponent");
-        p.part->move(x + 1, p.anchor->y() - (raised ? 5 : 0));
+        // In line: on the anchor's baseline (bottoms level, the part may be smaller).
+        p.part->move(x + 1, raised ? p.anchor->y() - 5 : p.anchor->y() + p.anchor->height() - p.part->height());
         p.part->raise();
     }
 }

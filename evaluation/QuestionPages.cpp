@@ -136,7 +136,7 @@ void letters(QPainter& p)
 QImage circlePicture(QSize size)
 {
     // v along +x, B out of the page: the positive charge turns clockwise.
-    PathPicture path = renderPathPicture({{.bz = 200, .vx = 300}, 0, 148, false}, size, kBlue);
+    PathPicture path = renderPathPicture({{.bz = 200, .vx = 300}, 0, 148, false, 16}, size, kBlue);
     QPainter p(&path.image);
     letters(p);
     QPointF centre;
@@ -161,7 +161,7 @@ QImage circlePicture(QSize size)
 
 QImage parabolaPicture(QSize size)
 {
-    PathPicture path = renderPathPicture({{.ey = 150, .vx = 250}, 0, 150, false}, size, kBlue);
+    PathPicture path = renderPathPicture({{.ey = 150, .vx = 250}, 0, 150, false, 18}, size, kBlue);
     QPainter p(&path.image);
     letters(p);
     const QPointF q = path.start;
@@ -178,7 +178,7 @@ QImage parabolaPicture(QSize size)
 
 QImage helixPicture(QSize size)
 {
-    PathPicture path = renderPathPicture({{.bz = 200, .vx = 200, .vz = 150}, 0, 300}, size, kBlue);
+    PathPicture path = renderPathPicture({{.bz = 200, .vx = 200, .vz = 150}, 0, 260, true, 26}, size, kBlue);
     QPainter p(&path.image);
     letters(p);
     const QPointF q = path.start;
