@@ -118,8 +118,8 @@ void TestContents::evaluasiClosesLessonsAndWritesStudyTime()
     f.click(WinId::FrmIsi, "LabHal4");  // opens the conclusion page too
     f.platform().clock = f.platform().clock.addSecs(secondsReading);
 
-    QTest::ignoreMessage(QtWarningMsg, "window FrmIsi5 is not built yet");
     f.click(WinId::FrmIsi, "LabHal5");
+    QVERIFY(f.isShown(WinId::FrmIsi5));
 
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n") + line);
     for (WinId closed : {WinId::FrmIsi1, WinId::FrmIsi2, WinId::FrmIsi3})

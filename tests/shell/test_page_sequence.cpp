@@ -216,8 +216,8 @@ void TestPageSequence::testFromConclusionWritesNoStudyTime()
     f.start();
     f.confirmIdentity(QStringLiteral("Ani"));
     f.click(WinId::FrmIsi, "LabHal4");
-    QTest::ignoreMessage(QtWarningMsg, "window FrmIsi5 is not built yet");
     f.click(WinId::FrmIsi3, "ComPgUp");
+    QVERIFY(f.isShown(WinId::FrmIsi5));
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n"));
 }
 
