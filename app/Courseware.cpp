@@ -12,7 +12,7 @@ void startCourseware(shell::Program& program)
     shell::registerShellWindows(program);
     lessons::registerLessonWindows(program);
     evaluation::registerEvaluationWindows(program);
-    program.windows().show(ui::WinId::FrmJudul);
+    program.windows().show(shell::win::FrmJudul);
 }
 
 }  // namespace app

@@ -13,8 +13,8 @@ void registerEvaluationWindows(shell::Program& program)
 {
     assets::load();
     auto& windows = program.windows();
-    windows.add(ui::WinId::FrmIsi5, [&program] { return new FrmIsi5(program); });
-    windows.add(ui::WinId::FrmIsi6, [&program] { return new FrmIsi6(program); });
+    windows.add(shell::win::FrmIsi5, [&program] { return new FrmIsi5(program); });
+    windows.add(shell::win::FrmIsi6, [&program] { return new FrmIsi6(program); });
     registerQuestionPages(program);
 }
 

@@ -19,10 +19,10 @@ namespace {
 
 // The page of each question 5 to 15.
 constexpr WinId kQuestionPage[16] = {
-    WinId::FrmIsi51a, WinId::FrmIsi51a, WinId::FrmIsi51a, WinId::FrmIsi51a, WinId::FrmIsi51a,
-    WinId::FrmIsi51k, WinId::FrmIsi51c, WinId::FrmIsi51d, WinId::FrmIsi51e, WinId::FrmIsi51f,
-    WinId::FrmIsi51g, WinId::FrmIsi51h, WinId::FrmIsi51j, WinId::FrmIsi51l, WinId::FrmIsi51p,
-    WinId::FrmIsi51q,
+    shell::win::FrmIsi51a, shell::win::FrmIsi51a, shell::win::FrmIsi51a, shell::win::FrmIsi51a, shell::win::FrmIsi51a,
+    shell::win::FrmIsi51k, shell::win::FrmIsi51c, shell::win::FrmIsi51d, shell::win::FrmIsi51e, shell::win::FrmIsi51f,
+    shell::win::FrmIsi51g, shell::win::FrmIsi51h, shell::win::FrmIsi51j, shell::win::FrmIsi51l, shell::win::FrmIsi51p,
+    shell::win::FrmIsi51q,
 };
 
 // Outer top-left corner of every question page on the screen.
@@ -38,14 +38,11 @@ void setGround(QWidget& widget, const QColor& colour)
 }  // namespace
 
 FrmIsi5::FrmIsi5(shell::Program& program)
-    : PagedWindow(WinId::FrmIsi5, program.windows()), program_(program), ui_(std::make_unique<Ui::FrmIsi5>())
+    : Page(shell::win::FrmIsi5, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
+      ui_(std::make_unique<Ui::FrmIsi5>())
 {
     ui_->setupUi(this);
-    setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setButtonRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint});
+    setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
 
     QFont link = ui::designFont(QStringLiteral("MS Sans Serif"), 9.75);
     link.setUnderline(true);
@@ -62,8 +59,6 @@ FrmIsi5::FrmIsi5(shell::Program& program)
     }
 
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
-    connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmIsi5::ComPrint_Click);
-    connect(ui_->ComExit, &QPushButton::clicked, this, &FrmIsi5::ComExit_Click);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
@@ -75,13 +70,13 @@ FrmIsi5::~FrmIsi5() = default;
 
 void FrmIsi5::Form_Load()
 {
-    WaktuMulai = program_.platform().now();
+    WaktuMulai = program().platform().now();
     Timer1.start();
 }
 
 std::int64_t FrmIsi5::elapsedSeconds()
 {
-    return WaktuMulai.secsTo(program_.platform().now());
+    return WaktuMulai.secsTo(program().platform().now());
 }
 
 void FrmIsi5::Timer1_Timer()
@@ -104,16 +99,16 @@ void FrmIsi5::Kasus(int question)
         showTrajectoryQuestion(question);
         return;
     }
-    program_.noKasus = static_cast<std::int16_t>(question);
-    auto* page = qobject_cast<QuestionPage*>(program_.windows().window(kQuestionPage[question]));
+    program().caseNumber().set(static_cast<std::int16_t>(question));
+    auto* page = qobject_cast<QuestionPage*>(program().windows().window(kQuestionPage[question]));
     page->move(kQuestionPagePlace);
     page->showForCase();
 }
 
 void FrmIsi5::showTrajectoryQuestion(int question)
 {
-    ui::WindowRegistry& windows = program_.windows();
-    auto* page = qobject_cast<FrmIsi51a*>(windows.window(WinId::FrmIsi51a));
+    ui::WindowRegistry& windows = program().windows();
+    auto* page = qobject_cast<FrmIsi51a*>(windows.window(shell::win::FrmIsi51a));
     const TrajectorySetup& setup = kTrajectorySetups[question - 1];
     for (auto arrow : {FrmIsi51a::Arrow::Ex, FrmIsi51a::Arrow::Ey, FrmIsi51a::Arrow::Bz, FrmIsi51a::Arrow::vx,
                        FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz})
@@ -122,10 +117,10 @@ void FrmIsi5::showTrajectoryQuestion(int question)
         page->setArrowVisible(setup.arrows[i], true);
     page->showCharge(setup.charge);
 
-    program_.noKasus = static_cast<std::int16_t>(question);
+    program().caseNumber().set(static_cast<std::int16_t>(question));
     // The four questions share the page, so it shows the answer of this one.
     page->clearMarks();
-    const model::AnswerStore& answers = program_.answers();
+    const model::AnswerStore& answers = program().answers();
     if (answers.SoalDijawab(question))
         page->setMarked(answers.PilihanSoal(question), true);
     page->move(kQuestionPagePlace);
@@ -137,25 +132,25 @@ void FrmIsi5::showTrajectoryQuestion(int question)
 
 void FrmIsi5::ComPgUp_Click()
 {
-    ui::WindowRegistry& windows = program_.windows();
+    ui::WindowRegistry& windows = program().windows();
     windows.wipe(id());
-    const model::Score score = model::scoreOf(program_.answers());
+    const model::Score score = model::scoreOf(program().answers());
     const QString testTime = ui::clockText(elapsedSeconds());
-    auto* result = qobject_cast<FrmIsi6*>(windows.window(WinId::FrmIsi6));
+    auto* result = qobject_cast<FrmIsi6*>(windows.window(shell::win::FrmIsi6));
     result->showScore(score, testTime);
-    windows.show(WinId::FrmIsi6);
+    windows.show(shell::win::FrmIsi6);
     // A second scoring in the same attempt finds the record closed and opens it again,
     // so its lines are not lost.
     for (const QString& line : model::recordLines(score, testTime))
-        if (!program_.writeRecord(result, line))
+        if (!program().record().write(result, line))
             break;
-    program_.record().close();
+    program().record().close();
 }
 
 void FrmIsi5::ComExit_Click()
 {
-    program_.record().close();
-    PagedWindow::ComExit_Click();
+    program().record().close();
+    Page::ComExit_Click();
 }
 
 }  // namespace evaluation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PagedWindow.h"
+#include "shell/frame/Page.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -12,9 +12,6 @@
 namespace Ui {
 class FrmIsi5;
 }
-namespace shell {
-class Program;
-}
 namespace ui {
 class LinkLabel;
 }
@@ -23,7 +20,7 @@ namespace evaluation {
 
 // The test page: the question labels, the running test clock, the physical constants,
 // and the scoring command that ends the attempt.
-class FrmIsi5 final : public ui::PagedWindow {
+class FrmIsi5 final : public shell::Page {
     Q_OBJECT
 public:
     explicit FrmIsi5(shell::Program& program);
@@ -40,7 +37,6 @@ private:
     void showTrajectoryQuestion(int question);
     std::int64_t elapsedSeconds();
 
-    shell::Program& program_;
     std::unique_ptr<Ui::FrmIsi5> ui_;
     std::array<ui::LinkLabel*, 20> LabKasus{};
     QTimer Timer1{this};

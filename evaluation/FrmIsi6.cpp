@@ -14,29 +14,24 @@ namespace {
 
 // What "&Ulang" closes, in this order.
 constexpr WinId kTestWindows[] = {
-    WinId::FrmIsi5,   WinId::FrmIsi51a, WinId::FrmIsi51c, WinId::FrmIsi51d, WinId::FrmIsi51e,
-    WinId::FrmIsi51f, WinId::FrmIsi51g, WinId::FrmIsi51h, WinId::FrmIsi51j, WinId::FrmIsi51k,
-    WinId::FrmIsi51l, WinId::FrmIsi51p, WinId::FrmIsi51q,
+    shell::win::FrmIsi5,   shell::win::FrmIsi51a, shell::win::FrmIsi51c, shell::win::FrmIsi51d, shell::win::FrmIsi51e,
+    shell::win::FrmIsi51f, shell::win::FrmIsi51g, shell::win::FrmIsi51h, shell::win::FrmIsi51j, shell::win::FrmIsi51k,
+    shell::win::FrmIsi51l, shell::win::FrmIsi51p, shell::win::FrmIsi51q,
 };
 
 }  // namespace
 
 FrmIsi6::FrmIsi6(shell::Program& program)
-    : PagedWindow(WinId::FrmIsi6, program.windows()), program_(program), ui_(std::make_unique<Ui::FrmIsi6>())
+    : Page(shell::win::FrmIsi6, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
+      ui_(std::make_unique<Ui::FrmIsi6>())
 {
     ui_->setupUi(this);
-    setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
     ui_->Text6->document()->setDocumentMargin(0);
-    setButtonRow({ui_->ComExit, ui_->ComIsi, ui_->ComPrint});
+    setCommandRow({ui_->ComExit, ui_->ComIsi, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     for (int i = 1; i <= model::kQuestionCount; ++i)
         Label1[i] = findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
 
     connect(ui_->ComIsi, &QPushButton::clicked, this, &FrmIsi6::ComIsi_Click);
-    connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmIsi6::ComPrint_Click);
-    connect(ui_->ComExit, &QPushButton::clicked, this, &FrmIsi6::ComExit_Click);
 }
 
 FrmIsi6::~FrmIsi6() = default;
@@ -57,12 +52,12 @@ void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
 void FrmIsi6::ComIsi_Click()
 {
     // The next learner starts with an empty answer store and a study clock of their own.
-    ui::WindowRegistry& windows = program_.windows();
+    ui::WindowRegistry& windows = program().windows();
     for (WinId id : kTestWindows)
         windows.close(id);
-    program_.answers().clear();
-    program_.studyStart = program_.platform().now();
-    windows.show(WinId::FrmJudul);
+    program().answers().clear();
+    program().studyClock().start();
+    windows.show(shell::win::FrmJudul);
 }
 
 }  // namespace evaluation

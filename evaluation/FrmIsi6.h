@@ -1,7 +1,7 @@
 #pragma once
 
 #include "evaluation/model/Scoring.h"
-#include "ui/PagedWindow.h"
+#include "shell/frame/Page.h"
 
 #include <QLabel>
 
@@ -11,15 +11,12 @@
 namespace Ui {
 class FrmIsi6;
 }
-namespace shell {
-class Program;
-}
 
 namespace evaluation {
 
 // The result page: score, test time, grade message and the right/wrong list, with the
 // restart for the next learner.
-class FrmIsi6 final : public ui::PagedWindow {
+class FrmIsi6 final : public shell::Page {
     Q_OBJECT
 public:
     explicit FrmIsi6(shell::Program& program);
@@ -31,7 +28,6 @@ public:
 private:
     void ComIsi_Click();
 
-    shell::Program& program_;
     std::unique_ptr<Ui::FrmIsi6> ui_;
     std::array<QLabel*, model::kQuestionCount + 1> Label1{};
 };

@@ -183,7 +183,7 @@ void QuestionPage::Form_Paint()
 
 void QuestionPage::showForCase()
 {
-    SoalHalaman_ = program_.noKasus;
+    SoalHalaman_ = program_.caseNumber().value();
     registry().show(id());
 }
 

@@ -209,7 +209,7 @@ void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*
 }  // namespace
 
 FrmIsi51a::FrmIsi51a(shell::Program& program)
-    : FormQuestionPage(WinId::FrmIsi51a, program,
+    : FormQuestionPage(shell::win::FrmIsi51a, program,
                        {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, {{1, 1}, {2, 3}, {3, 2}, {4, 1}}}})
 {
     form().Picture1->setLines(kTrajectoryLines);
@@ -244,7 +244,7 @@ void FrmIsi51a::setOptionCaption(int option, const QString& caption)
 }
 
 FrmIsi51k::FrmIsi51k(shell::Program& program)
-    : FormQuestionPage(WinId::FrmIsi51k, program, {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, {{5, 2}}}})
+    : FormQuestionPage(shell::win::FrmIsi51k, program, {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, {{5, 2}}}})
 {
     form().Picture1->setLines(kCrossedFieldsLines);
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
@@ -255,25 +255,25 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
 void registerQuestionPages(shell::Program& program)
 {
     auto& windows = program.windows();
-    windows.add(WinId::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
-    windows.add(WinId::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
-    addPage<Ui::FrmIsi51c>(program, WinId::FrmIsi51c, tenLabels({505, 184}, 6, 3),
+    windows.add(shell::win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
+    windows.add(shell::win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
+    addPage<Ui::FrmIsi51c>(program, shell::win::FrmIsi51c, tenLabels({505, 184}, 6, 3),
                            [](FigureBox& box) { box.setPicture(circlePicture(box.size())); });
-    addPage<Ui::FrmIsi51d>(program, WinId::FrmIsi51d, tenLabels({505, 195}, 7, 4));
+    addPage<Ui::FrmIsi51d>(program, shell::win::FrmIsi51d, tenLabels({505, 195}, 7, 4));
     // The electron from rest reaches v = 2d / t = 2,67 x 10^6 m/s: the second option.
-    addPage<Ui::FrmIsi51e>(program, WinId::FrmIsi51e, tenLabels({505, 218}, 8, 2));
-    addPage<Ui::FrmIsi51f>(program, WinId::FrmIsi51f, tenLabels({497, 282}, 9, 1), [](FigureBox& box) {
+    addPage<Ui::FrmIsi51e>(program, shell::win::FrmIsi51e, tenLabels({505, 218}, 8, 2));
+    addPage<Ui::FrmIsi51f>(program, shell::win::FrmIsi51f, tenLabels({497, 282}, 9, 1), [](FigureBox& box) {
         box.setBlocks(kPlates);
         box.setLines(kPlatesLines);
     });
-    addPage<Ui::FrmIsi51g>(program, WinId::FrmIsi51g, tenLabels({505, 194}, 10, 2));
-    addPage<Ui::FrmIsi51h>(program, WinId::FrmIsi51h, tenLabels({505, 194}, 11, 3));
-    addPage<Ui::FrmIsi51j>(program, WinId::FrmIsi51j, tenLabels({505, 232}, 12, 1),
+    addPage<Ui::FrmIsi51g>(program, shell::win::FrmIsi51g, tenLabels({505, 194}, 10, 2));
+    addPage<Ui::FrmIsi51h>(program, shell::win::FrmIsi51h, tenLabels({505, 194}, 11, 3));
+    addPage<Ui::FrmIsi51j>(program, shell::win::FrmIsi51j, tenLabels({505, 232}, 12, 1),
                            [](FigureBox& box) { box.setLines(kStraightOnLines); });
-    addPage<Ui::FrmIsi51l>(program, WinId::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
-    addPage<Ui::FrmIsi51p>(program, WinId::FrmIsi51p, tenLabels({505, 206}, 14, 4),
+    addPage<Ui::FrmIsi51l>(program, shell::win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
+    addPage<Ui::FrmIsi51p>(program, shell::win::FrmIsi51p, tenLabels({505, 206}, 14, 4),
                            [](FigureBox& box) { box.setPicture(parabolaPicture(box.size())); });
-    addPage<Ui::FrmIsi51q>(program, WinId::FrmIsi51q, {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
+    addPage<Ui::FrmIsi51q>(program, shell::win::FrmIsi51q, {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
                            [](FigureBox& box) { box.setPicture(helixPicture(box.size())); });
 }
 

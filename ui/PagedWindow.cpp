@@ -1,15 +1,29 @@
 #include "ui/PagedWindow.h"
 
-#include "ui/WindowRegistry.h"
 
 namespace ui {
 
 PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent)
     : Window(id, registry, parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
+}
+
+void PagedWindow::restoreFromMinimized()
+{
+    if (isMinimized())
+        setWindowState(Qt::WindowMaximized);
+}
+
+void PagedWindow::paintEvent(QPaintEvent* event)
+{
+    Window::paintEvent(event);
+    // Once it is on screen maximized the page keeps that size: with its minimum and
+    // maximum equal the window manager offers neither resizing nor maximizing. (Not
+    // earlier: before the window manager has placed it, the size is the form's.)
+    if (isMaximized() && (minimumSize() != size() || maximumSize() != size()))
+        setFixedSize(size());
 }
 
 void PagedWindow::setButtonRow(std::vector<QAbstractButton*> rightToLeft)
@@ -31,17 +45,6 @@ void PagedWindow::layoutButtonRow()
     }
 }
 
-void PagedWindow::ComPrint_Click()
-{
-    registry().print(id());
-}
-
-void PagedWindow::ComExit_Click()
-{
-    registry().close(id());
-    registry().end();
-}
-
 void PagedWindow::Form_Paint()
 {
     layoutButtonRow();
@@ -50,11 +53,6 @@ void PagedWindow::Form_Paint()
 void PagedWindow::Form_Resize()
 {
     layoutButtonRow();
-}
-
-void PagedWindow::closeRequested()
-{
-    ComExit_Click();
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -16,11 +16,11 @@ struct QuestionKey {
 
 // Every question's page and right option.
 inline const QuestionKey kKeys[] = {
-    {1, ui::WinId::FrmIsi51a, 1},  {2, ui::WinId::FrmIsi51a, 3},  {3, ui::WinId::FrmIsi51a, 2},
-    {4, ui::WinId::FrmIsi51a, 1},  {5, ui::WinId::FrmIsi51k, 2},  {6, ui::WinId::FrmIsi51c, 3},
-    {7, ui::WinId::FrmIsi51d, 4},  {8, ui::WinId::FrmIsi51e, 2},  {9, ui::WinId::FrmIsi51f, 1},
-    {10, ui::WinId::FrmIsi51g, 2}, {11, ui::WinId::FrmIsi51h, 3}, {12, ui::WinId::FrmIsi51j, 1},
-    {13, ui::WinId::FrmIsi51l, 5}, {14, ui::WinId::FrmIsi51p, 4}, {15, ui::WinId::FrmIsi51q, 2},
+    {1, shell::win::FrmIsi51a, 1},  {2, shell::win::FrmIsi51a, 3},  {3, shell::win::FrmIsi51a, 2},
+    {4, shell::win::FrmIsi51a, 1},  {5, shell::win::FrmIsi51k, 2},  {6, shell::win::FrmIsi51c, 3},
+    {7, shell::win::FrmIsi51d, 4},  {8, shell::win::FrmIsi51e, 2},  {9, shell::win::FrmIsi51f, 1},
+    {10, shell::win::FrmIsi51g, 2}, {11, shell::win::FrmIsi51h, 3}, {12, shell::win::FrmIsi51j, 1},
+    {13, shell::win::FrmIsi51l, 5}, {14, shell::win::FrmIsi51p, 4}, {15, shell::win::FrmIsi51q, 2},
 };
 
 inline QByteArray name(const char* prefix, int index)
@@ -32,12 +32,12 @@ inline QByteArray name(const char* prefix, int index)
 inline void openTest(CoursewareFixture& f, const QString& learner = QStringLiteral("Ani"))
 {
     f.confirmIdentity(learner);
-    f.click(ui::WinId::FrmIsi, "LabHal5");
+    f.click(shell::win::FrmIsi, "LabHal5");
 }
 
 inline void openQuestion(CoursewareFixture& f, int question)
 {
-    f.click(ui::WinId::FrmIsi5, name("LabKasus_", question - 1));
+    f.click(shell::win::FrmIsi5, name("LabKasus_", question - 1));
 }
 
 inline void chooseOption(CoursewareFixture& f, int question, int option)

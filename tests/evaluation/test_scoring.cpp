@@ -1,7 +1,7 @@
 // The test page's clock and the end of an attempt: what the result page shows and
 // which lines the teacher finds in IDENT.DAT, for one learner, two in a row, and a
 // scoring repeated or left by Exit.
-#include "EvaluationDriver.h"
+#include "tests/evaluation/EvaluationDriver.h"
 
 #include "ui/Platform.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 void tick(CoursewareFixture& f)
 {
-    auto* timer = f.windows().find(WinId::FrmIsi5)->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = f.windows().find(shell::win::FrmIsi5)->findChild<QTimer*>(QStringLiteral("Timer1"));
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
@@ -55,7 +55,7 @@ bool shows(QWidget* label, Ink ink)
 
 QString text(CoursewareFixture& f, const char* name)
 {
-    QWidget* box = f.control(WinId::FrmIsi6, name);
+    QWidget* box = f.control(shell::win::FrmIsi6, name);
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return line->text();
     return qobject_cast<QPlainTextEdit*>(box)->toPlainText();
@@ -100,7 +100,7 @@ void TestScoring::testClockCountsFromLoading()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    auto* clock = f.control<QLabel>(WinId::FrmIsi5, "TimeDisp");
+    auto* clock = f.control<QLabel>(shell::win::FrmIsi5, "TimeDisp");
     QCOMPARE(clock->text(), QString());
     f.platform().clock = f.platform().clock.addSecs(1);
     tick(f);
@@ -143,15 +143,15 @@ void TestScoring::scoring()
     openTest(f);
     answer(f, right, answered);
     f.platform().clock = f.platform().clock.addSecs(7 * 60 + 42);
-    f.click(WinId::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
 
-    QVERIFY(f.isShown(WinId::FrmIsi6));
-    QVERIFY(f.windows().find(WinId::FrmIsi5));  // stays loaded under the result
+    QVERIFY(f.isShown(shell::win::FrmIsi6));
+    QVERIFY(f.windows().find(shell::win::FrmIsi5));  // stays loaded under the result
     QCOMPARE(text(f, "Text1"), score);
     QCOMPARE(text(f, "Text3"), QStringLiteral("00:07:42"));
     QCOMPARE(text(f, "Text6"), grade);
     for (int q = 1; q <= 15; ++q) {
-        auto* item = f.control<QLabel>(WinId::FrmIsi6, name("Label1_", q));
+        auto* item = f.control<QLabel>(shell::win::FrmIsi6, name("Label1_", q));
         const bool isRight = right.contains(q);
         QCOMPARE(item->text(), isRight ? QStringLiteral("betul") : QStringLiteral("salah"));
         QVERIFY2(shows(item, isRight ? Ink::Black : Ink::Red), name("Label1_", q));
@@ -169,10 +169,10 @@ void TestScoring::rightThenChangedCountsWrong()
     f.start();
     openTest(f);
     chooseOption(f, 7, 4);
-    f.click(WinId::FrmIsi51d, "LabOP_2");
-    f.click(WinId::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi51d, "LabOP_2");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
     QCOMPARE(text(f, "Text1"), QStringLiteral(" 0"));
-    QCOMPARE(f.control<QLabel>(WinId::FrmIsi6, "Label1_7")->text(), QStringLiteral("salah"));
+    QCOMPARE(f.control<QLabel>(shell::win::FrmIsi6, "Label1_7")->text(), QStringLiteral("salah"));
     QVERIFY(f.recordContent().contains("\r\n" + kAllWrong + "\r\n"));
 }
 
@@ -185,32 +185,32 @@ void TestScoring::twoLearnersInARowGetSeparateBlocks()
     openTest(f, QStringLiteral("Ani"));
     answer(f, range(1, 15), range(1, 15));
     clock = clock.addSecs(300);
-    f.click(WinId::FrmIsi5, "ComPgUp");
-    f.click(WinId::FrmIsi6, "ComIsi");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi6, "ComIsi");
 
-    QVERIFY(f.isShown(WinId::FrmJudul));
-    QVERIFY(f.control<QLineEdit>(WinId::FrmJudul, "Text5")->text().isEmpty());
-    for (WinId closed : {WinId::FrmIsi5, WinId::FrmIsi51a, WinId::FrmIsi51d, WinId::FrmIsi51q})
-        QVERIFY2(!f.windows().find(closed), ui::windowName(closed));
-    QVERIFY(f.windows().find(WinId::FrmIsi6));
-    QVERIFY(f.windows().find(WinId::FrmIsi));
+    QVERIFY(f.isShown(shell::win::FrmJudul));
+    QVERIFY(f.control<QLineEdit>(shell::win::FrmJudul, "Text5")->text().isEmpty());
+    for (WinId closed : {shell::win::FrmIsi5, shell::win::FrmIsi51a, shell::win::FrmIsi51d, shell::win::FrmIsi51q})
+        QVERIFY2(!f.windows().find(closed), qPrintable(shell::win::name(closed)));
+    QVERIFY(f.windows().find(shell::win::FrmIsi6));
+    QVERIFY(f.windows().find(shell::win::FrmIsi));
 
     clock = clock.addSecs(120);
     openTest(f, QStringLiteral("Budi"));
     // Nothing of the first learner shows or warns.
     openQuestion(f, 7);
     for (int i = 1; i <= 10; ++i)
-        QCOMPARE(ground(f.control(WinId::FrmIsi51d, name("LabOP_", i))), QColor(255, 255, 255));
-    f.click(WinId::FrmIsi51d, "LabOP_2");
+        QCOMPARE(ground(f.control(shell::win::FrmIsi51d, name("LabOP_", i))), QColor(255, 255, 255));
+    f.click(shell::win::FrmIsi51d, "LabOP_2");
     QVERIFY(f.platform().messages.isEmpty());
-    f.click(WinId::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
 
     QCOMPARE(f.recordContent(), "Ani\r\nwaktu belajar : 00:10:00\r\nnilai :  100\r\n" + verdicts(range(1, 15))
                                     + "\r\nwaktu test : 00:05:00\r\n"
                                       "Budi\r\nwaktu belajar : 00:02:00\r\nnilai :  0\r\n"
                                     + kAllWrong + "\r\nwaktu test : 00:00:00\r\n");
     QCOMPARE(text(f, "Text1"), QStringLiteral(" 0"));
-    QCOMPARE(f.control<QLabel>(WinId::FrmIsi6, "Label1_1")->text(), QStringLiteral("salah"));
+    QCOMPARE(f.control<QLabel>(shell::win::FrmIsi6, "Label1_1")->text(), QStringLiteral("salah"));
 }
 
 void TestScoring::secondScoreAppendsAgain()
@@ -219,9 +219,9 @@ void TestScoring::secondScoreAppendsAgain()
     f.start();
     openTest(f);
     chooseOption(f, 6, 3);
-    f.click(WinId::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
     f.platform().clock = f.platform().clock.addSecs(5);
-    f.click(WinId::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
     const QByteArray lines = "nilai :  6.666667\r\n" + verdicts({6});
     QCOMPARE(f.recordContent(), "Ani\r\nwaktu belajar : 00:00:00\r\n" + lines + "\r\nwaktu test : 00:00:00\r\n" + lines
                                     + "\r\nwaktu test : 00:00:05\r\n");
@@ -234,15 +234,15 @@ void TestScoring::secondScoreThatCannotWriteSaysSoAndStillShowsTheResult()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    f.click(WinId::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
     // The record is gone and a folder stands in its place: it cannot be opened again.
     QVERIFY(QFile::remove(f.recordPath()));
     QVERIFY(QDir().mkdir(f.recordPath()));
-    f.windows().hide(WinId::FrmIsi6);
-    f.click(WinId::FrmIsi5, "ComPgUp");
+    f.windows().hide(shell::win::FrmIsi6);
+    f.click(shell::win::FrmIsi5, "ComPgUp");
     QCOMPARE(f.platform().messages.size(), 1);
     QCOMPARE(f.platform().messages[0].title, QStringLiteral("Error"));
-    QVERIFY(f.isShown(WinId::FrmIsi6));
+    QVERIFY(f.isShown(shell::win::FrmIsi6));
 }
 
 void TestScoring::exitAfterScoringEndsQuietly()
@@ -250,12 +250,12 @@ void TestScoring::exitAfterScoringEndsQuietly()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    f.click(WinId::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
     const QByteArray written = f.recordContent();
-    f.click(WinId::FrmIsi5, "ComExit");
+    f.click(shell::win::FrmIsi5, "ComExit");
     QVERIFY(f.platform().messages.isEmpty());
-    QVERIFY(!f.windows().find(WinId::FrmIsi5));
-    QVERIFY(!f.windows().find(WinId::FrmIsi6));
+    QVERIFY(!f.windows().find(shell::win::FrmIsi5));
+    QVERIFY(!f.windows().find(shell::win::FrmIsi6));
     QCOMPARE(f.recordContent(), written);
 }
 
@@ -264,12 +264,12 @@ void TestScoring::resultPagePrints()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    f.click(WinId::FrmIsi5, "ComPgUp");
-    f.click(WinId::FrmIsi6, "ComPrint");
+    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi6, "ComPrint");
     QCOMPARE(f.platform().printed.size(), 1);
-    QCOMPARE(f.platform().printed[0].size(), f.windows().find(WinId::FrmIsi6)->size());
+    QCOMPARE(f.platform().printed[0].size(), f.windows().find(shell::win::FrmIsi6)->size());
     // What was printed is the page with its results on it.
-    QVERIFY(f.isShown(WinId::FrmIsi6));
+    QVERIFY(f.isShown(shell::win::FrmIsi6));
 }
 
 QTEST_MAIN(TestScoring)
