@@ -6,6 +6,8 @@
 #include "ui/WindowRegistry.h"
 #include "ui_isi6.h"
 
+#include <algorithm>
+
 namespace evaluation {
 
 using ui::WinId;
@@ -19,6 +21,9 @@ constexpr WinId kTestWindows[] = {
     shell::win::FrmIsi51l, shell::win::FrmIsi51p, shell::win::FrmIsi51q,
 };
 
+constexpr int kScoreBoxWidth = 39;
+constexpr int kPercentLeft = 266;
+
 }  // namespace
 
 FrmIsi6::FrmIsi6(shell::Program& program)
@@ -26,7 +31,16 @@ FrmIsi6::FrmIsi6(shell::Program& program)
       ui_(std::make_unique<Ui::FrmIsi6>())
 {
     ui_->setupUi(this);
+    ensurePolished();  // the style sheets' faces, before anything is measured
     ui_->Text6->document()->setDocumentMargin(0);
+    // The captions take the width their face needs, so none is cut off.
+    for (QLabel* caption : {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label7})
+        caption->adjustSize();
+    for (QLineEdit* box : {ui_->Text2, ui_->Text5}) {
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->text()) + 4);
+        box->adjustSize();
+        box->setCursorPosition(0);
+    }
     setCommandRow({ui_->ComExit, ui_->ComIsi, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     for (int i = 1; i <= model::kQuestionCount; ++i)
         Label1[i] = findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
@@ -44,7 +58,15 @@ void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
         Label1[i]->setStyleSheet(right ? QStringLiteral("color: rgb(0, 0, 0); font: 8.25pt \"MS Sans Serif\";")
                                        : QStringLiteral("color: rgb(255, 0, 0); font: 8.25pt \"MS Sans Serif\";"));
     }
-    ui_->Text1->setText(model::scoreText(score));
+    // A score such as 53.33334 is wider than the box was drawn for: the box grows with
+    // it and the "%" moves along, so the learner reads the whole number.
+    const QString scoreText = model::scoreText(score);
+    ui_->Text1->ensurePolished();
+    ui_->Text1->setText(scoreText);
+    ui_->Text1->resize(std::max(kScoreBoxWidth, ui_->Text1->fontMetrics().horizontalAdvance(scoreText) + 4),
+                       ui_->Text1->height());
+    ui_->Label4->move(std::max(kPercentLeft, ui_->Text1->geometry().right() + 8), ui_->Label4->y());
+    ui_->Text1->setCursorPosition(0);
     ui_->Text3->setText(testTime);
     ui_->Text6->setPlainText(model::gradeMessage(score.NilaiTes));
 }

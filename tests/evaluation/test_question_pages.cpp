@@ -48,6 +48,7 @@ private slots:
     void onlyTheClickedQuestionLabelIsCyan();
     void pageBackgroundHidesThePageButFigureSignsDoNothing();
     void piSignsAreShownAndChooseTheirOption();
+    void onlyPictureTwoShowsThePathForTheFiguresFields();
 };
 
 void TestQuestionPages::everyQuestionsKey_data()
@@ -256,6 +257,42 @@ void TestQuestionPages::piSignsAreShownAndChooseTheirOption()
     f.click(shell::win::FrmIsi51q, "LabOP_12");
     QVERIFY(f.program().answers().SoalBenar(15));
     QCOMPARE(f.program().answers().PilihanSoal(15), 2);
+}
+
+void TestQuestionPages::onlyPictureTwoShowsThePathForTheFiguresFields()
+{
+    // The figure: Ex along +x, Bz along +z, a positive charge at rest. It starts along
+    // +x and drifts along E x B, that is -y (down the picture): arcs bulging to the
+    // right of the start, cusps under it.
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, 5);
+    for (int i = 1; i <= 5; ++i) {
+        const QImage image = f.control<QLabel>(shell::win::FrmIsi51k, name("ImgOp_", i))->pixmap().toImage();
+        QVERIFY(!image.isNull());
+        QPointF start;
+        int startPixels = 0;
+        double pathX = 1e9, pathY = 0;
+        int pathPixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                    start += QPointF(x, y);
+                    ++startPixels;
+                } else if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                    pathX = std::min<double>(pathX, x);
+                    pathY += y;
+                    ++pathPixels;
+                }
+            }
+        QVERIFY(startPixels > 0 && pathPixels > 50);
+        start /= startPixels;
+        const bool downwards = pathY / pathPixels > start.y() + 10;
+        const bool rightOfStart = pathX >= start.x() - 3;
+        QVERIFY2((downwards && rightOfStart) == (i == 2), qPrintable(QStringLiteral("picture %1").arg(i)));
+    }
 }
 
 QTEST_MAIN(TestQuestionPages)

@@ -148,6 +148,11 @@ void TestScoring::scoring()
     QVERIFY(f.isShown(shell::win::FrmIsi6));
     QVERIFY(f.windows().find(shell::win::FrmIsi5));  // stays loaded under the result
     QCOMPARE(text(f, "Text1"), score);
+    // The whole score is in view, with the "%" after it.
+    auto* scoreBox = f.control<QLineEdit>(shell::win::FrmIsi6, "Text1");
+    QVERIFY(scoreBox->isReadOnly());
+    QVERIFY(scoreBox->width() >= scoreBox->fontMetrics().horizontalAdvance(score));
+    QVERIFY(f.control(shell::win::FrmIsi6, "Label4")->x() > scoreBox->geometry().right());
     QCOMPARE(text(f, "Text3"), QStringLiteral("00:07:42"));
     QCOMPARE(text(f, "Text6"), grade);
     for (int q = 1; q <= 15; ++q) {
