@@ -25,10 +25,18 @@
 namespace {
 
 const std::pair<const char*, ui::WinId> kPages[] = {
-    {"FrmIsi51a", shell::win::FrmIsi51a}, {"FrmIsi51c", shell::win::FrmIsi51c}, {"FrmIsi51d", shell::win::FrmIsi51d},
-    {"FrmIsi51e", shell::win::FrmIsi51e}, {"FrmIsi51f", shell::win::FrmIsi51f}, {"FrmIsi51g", shell::win::FrmIsi51g},
-    {"FrmIsi51h", shell::win::FrmIsi51h}, {"FrmIsi51j", shell::win::FrmIsi51j}, {"FrmIsi51k", shell::win::FrmIsi51k},
-    {"FrmIsi51l", shell::win::FrmIsi51l}, {"FrmIsi51p", shell::win::FrmIsi51p}, {"FrmIsi51q", shell::win::FrmIsi51q},
+    {"FrmIsi51a", shell::win::FrmIsi51a},
+    {"FrmIsi51c", shell::win::FrmIsi51c},
+    {"FrmIsi51d", shell::win::FrmIsi51d},
+    {"FrmIsi51e", shell::win::FrmIsi51e},
+    {"FrmIsi51f", shell::win::FrmIsi51f},
+    {"FrmIsi51g", shell::win::FrmIsi51g},
+    {"FrmIsi51h", shell::win::FrmIsi51h},
+    {"FrmIsi51j", shell::win::FrmIsi51j},
+    {"FrmIsi51k", shell::win::FrmIsi51k},
+    {"FrmIsi51l", shell::win::FrmIsi51l},
+    {"FrmIsi51p", shell::win::FrmIsi51p},
+    {"FrmIsi51q", shell::win::FrmIsi51q},
 };
 
 double median(std::vector<double> values)

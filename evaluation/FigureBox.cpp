@@ -5,7 +5,9 @@
 
 namespace evaluation {
 
-FigureBox::FigureBox(QWidget* parent) : QWidget(parent) {}
+FigureBox::FigureBox(QWidget* parent) : QWidget(parent)
+{
+}
 
 void FigureBox::setLines(std::span<const FigureLine> lines)
 {

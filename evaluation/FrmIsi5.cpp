@@ -17,11 +17,23 @@ using ui::WinId;
 
 namespace {
 
-// The page of each question 5 to 15.
+// The page of each question 1 to 15 (questions 1 to 4 share the trajectory page).
 constexpr WinId kQuestionPage[16] = {
-    shell::win::FrmIsi51a, shell::win::FrmIsi51a, shell::win::FrmIsi51a, shell::win::FrmIsi51a, shell::win::FrmIsi51a,
-    shell::win::FrmIsi51k, shell::win::FrmIsi51c, shell::win::FrmIsi51d, shell::win::FrmIsi51e, shell::win::FrmIsi51f,
-    shell::win::FrmIsi51g, shell::win::FrmIsi51h, shell::win::FrmIsi51j, shell::win::FrmIsi51l, shell::win::FrmIsi51p,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51k,
+    shell::win::FrmIsi51c,
+    shell::win::FrmIsi51d,
+    shell::win::FrmIsi51e,
+    shell::win::FrmIsi51f,
+    shell::win::FrmIsi51g,
+    shell::win::FrmIsi51h,
+    shell::win::FrmIsi51j,
+    shell::win::FrmIsi51l,
+    shell::win::FrmIsi51p,
     shell::win::FrmIsi51q,
 };
 
@@ -111,7 +123,7 @@ void FrmIsi5::showTrajectoryQuestion(int question)
     auto* page = qobject_cast<FrmIsi51a*>(windows.window(shell::win::FrmIsi51a));
     const TrajectorySetup& setup = kTrajectorySetups[question - 1];
     for (auto arrow : {FrmIsi51a::Arrow::Ex, FrmIsi51a::Arrow::Ey, FrmIsi51a::Arrow::Bz, FrmIsi51a::Arrow::vx,
-                       FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz})
+             FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz})
         page->setArrowVisible(arrow, false);
     for (int i = 0; i < setup.arrowCount; ++i)
         page->setArrowVisible(setup.arrows[i], true);

@@ -16,9 +16,19 @@ namespace {
 
 // What "&Ulang" closes, in this order.
 constexpr WinId kTestWindows[] = {
-    shell::win::FrmIsi5,   shell::win::FrmIsi51a, shell::win::FrmIsi51c, shell::win::FrmIsi51d, shell::win::FrmIsi51e,
-    shell::win::FrmIsi51f, shell::win::FrmIsi51g, shell::win::FrmIsi51h, shell::win::FrmIsi51j, shell::win::FrmIsi51k,
-    shell::win::FrmIsi51l, shell::win::FrmIsi51p, shell::win::FrmIsi51q,
+    shell::win::FrmIsi5,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51c,
+    shell::win::FrmIsi51d,
+    shell::win::FrmIsi51e,
+    shell::win::FrmIsi51f,
+    shell::win::FrmIsi51g,
+    shell::win::FrmIsi51h,
+    shell::win::FrmIsi51j,
+    shell::win::FrmIsi51k,
+    shell::win::FrmIsi51l,
+    shell::win::FrmIsi51p,
+    shell::win::FrmIsi51q,
 };
 
 constexpr int kScoreBoxWidth = 39;
@@ -63,8 +73,8 @@ void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
     const QString scoreText = model::scoreText(score);
     ui_->Text1->ensurePolished();
     ui_->Text1->setText(scoreText);
-    ui_->Text1->resize(std::max(kScoreBoxWidth, ui_->Text1->fontMetrics().horizontalAdvance(scoreText) + 4),
-                       ui_->Text1->height());
+    ui_->Text1->resize(
+        std::max(kScoreBoxWidth, ui_->Text1->fontMetrics().horizontalAdvance(scoreText) + 4), ui_->Text1->height());
     ui_->Label4->move(std::max(kPercentLeft, ui_->Text1->geometry().right() + 8), ui_->Label4->y());
     ui_->Text1->setCursorPosition(0);
     ui_->Text3->setText(testTime);

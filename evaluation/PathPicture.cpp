@@ -18,7 +18,7 @@ std::vector<QPointF> runPath(const PathSetup& setup, QPointF& start)
     const auto& b = demo.bounds();
     const sim::model::Point origin = sim::model::Project(b, demo.state.PosX, demo.state.PosY, demo.state.PosZ);
     start = QPointF(origin.x, origin.y);
-    std::vector<QPointF> points{start};
+    std::vector<QPointF> points {start};
     for (int pass = 0; pass < setup.passes && demo.running(); ++pass) {
         demo.Step();
         points.emplace_back(demo.state.ScreenX, demo.state.ScreenY);
@@ -49,7 +49,7 @@ PathPicture renderPathPicture(const PathSetup& setup, QSize size, QColor colour)
     const double sy = (size.height() - 2 * margin) / std::max(extent.height(), 1.0);
     const double scale = std::min(sx, sy);
     const QPointF offset(margin + ((size.width() - 2 * margin) - extent.width() * scale) / 2 - extent.left() * scale,
-                         margin + ((size.height() - 2 * margin) - extent.height() * scale) / 2 - extent.top() * scale);
+        margin + ((size.height() - 2 * margin) - extent.height() * scale) / 2 - extent.top() * scale);
     const auto place = [&](QPointF p) { return p * scale + offset; };
 
     picture.start = place(start);
@@ -65,7 +65,7 @@ PathPicture renderPathPicture(const PathSetup& setup, QSize size, QColor colour)
     const QPointF o = picture.start;
     const double reach = std::min(size.width(), size.height()) * 0.3;
     const QPointF axisEnds[] = {o + QPointF(reach, 0), o + QPointF(0, -reach),
-                                o + QPointF(-reach * std::cos(M_PI / 6), reach * std::sin(M_PI / 6))};
+        o + QPointF(-reach * std::cos(M_PI / 6), reach * std::sin(M_PI / 6))};
     const char* axisNames[] = {"x", "y", "z"};
     painter.setPen(QPen(QColor(128, 128, 128), 1));
     QFont letters(QStringLiteral("MS Sans Serif"));

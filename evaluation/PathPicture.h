@@ -17,9 +17,9 @@ namespace evaluation {
 struct PathSetup {
     sim::model::Sliders sliders;
     int chargeIndex = 0;  // 0 positive, 1 negative
-    int passes = 400;     // at most; the run also ends where the simulation would stop it
-    bool axes = true;     // small x, y, z axes through the start point
-    int margin = 12;      // around the path, for the axes and letters
+    int passes = 400;  // at most; the run also ends where the simulation would stop it
+    bool axes = true;  // small x, y, z axes through the start point
+    int margin = 12;  // around the path, for the axes and letters
 };
 
 struct PathPicture {

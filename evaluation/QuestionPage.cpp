@@ -53,8 +53,8 @@ void QuestionPage::setUpOptions()
         const bool piSign = i > 10;
         // The pi sign in a serif face: a symbol-encoded face found for "Symbol" may have
         // no glyph at the pi's code point.
-        QFont font = ui::designFont(piSign ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"),
-                                    main || piSign ? 9.75 : 8.25);
+        QFont font = ui::designFont(
+            piSign ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"), main || piSign ? 9.75 : 8.25);
         font.setUnderline(main);
         label->setFont(font);
         label->setAutoFillBackground(true);
@@ -87,8 +87,8 @@ void QuestionPage::placeParts()
         const QString placement = part->property("placement").toString();
         if (anchor && !placement.isEmpty()) {
             part->adjustSize();
-            placed.push_back({part, anchor, placement.section(QLatin1Char(':'), 0, 0),
-                              placement.section(QLatin1Char(':'), 1)});
+            placed.push_back(
+                {part, anchor, placement.section(QLatin1Char(':'), 0, 0), placement.section(QLatin1Char(':'), 1)});
         }
     }
     for (const Placed& p : placed) {
@@ -113,8 +113,8 @@ void QuestionPage::placeParts()
     for (const Placed& p : placed) {
         if (p.placement == QLatin1String("under"))
             continue;
-        const int x = p.anchor->x() + p.anchor->contentsMargins().left()
-                      + p.anchor->fontMetrics().horizontalAdvance(p.lead);
+        const int x
+            = p.anchor->x() + p.anchor->contentsMargins().left() + p.anchor->fontMetrics().horizontalAdvance(p.lead);
         const bool raised = p.placement == QLatin1String("exponent");
         // In line: on the anchor's baseline (bottoms level, the part may be smaller).
         p.part->move(x + 1, raised ? p.anchor->y() - 5 : p.anchor->y() + p.anchor->height() - p.part->height());
@@ -152,11 +152,10 @@ void QuestionPage::ImgOp_Click(int index)
 void QuestionPage::answer(int index, model::ClickSource source)
 {
     clearMarks();
-    const model::ClickOutcome outcome =
-        model::answerClick(table_.answers, memory_, program_.answers(), SoalHalaman_, index, source);
+    const model::ClickOutcome outcome
+        = model::answerClick(table_.answers, memory_, program_.answers(), SoalHalaman_, index, source);
     if (outcome.warning)
-        program_.platform().messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Help"),
-                                       *outcome.warning);
+        program_.platform().messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Help"), *outcome.warning);
     for (int part : outcome.marked)
         setMarked(part, true);
     if (!outcome.right)

@@ -63,14 +63,13 @@ private:
     shell::Program& program_;
     QuestionPageTable table_;
     model::PageMemory memory_;
-    std::array<QLabel*, 16> labOP_{};
+    std::array<QLabel*, 16> labOP_ {};
     std::int16_t SoalHalaman_ = 0;
     bool pressed_ = false;
 };
 
 // A page built from its Designer form.
-template <class Form>
-class FormQuestionPage : public QuestionPage {
+template <class Form> class FormQuestionPage : public QuestionPage {
 public:
     FormQuestionPage(ui::WinId id, shell::Program& program, const QuestionPageTable& table)
         : QuestionPage(id, program, table)

@@ -41,16 +41,26 @@ QuestionPageTable tenLabels(QSize size, int question, int right)
 // ---- FrmIsi51a ----
 
 constexpr FigureLine kTrajectoryLines[] = {
-    {"Line1", 96, 152, 256, 152, kBlack, 1},  {"Line2", 96, 152, 96, 32, kBlack, 1},
-    {"Line3", 96, 152, 32, 200, kBlack, 1},   {"Line4", 96, 152, 96, 104, kBlue, 2},
-    {"Line5", 96, 104, 104, 112, kBlue, 2},   {"Line6", 96, 104, 88, 112, kBlue, 2},
-    {"Line7", 96, 152, 144, 152, kBlue, 2},   {"Line8", 144, 152, 136, 160, kBlue, 2},
-    {"Line9", 144, 152, 136, 144, kBlue, 2},  {"Line13", 95, 152, 64, 175, kDarkGreen, 2},
-    {"Line14", 64, 176, 72, 176, kDarkGreen, 2}, {"Line15", 64, 176, 64, 168, kDarkGreen, 2},
-    {"Line16", 169, 77, 201, 77, kRed, 1},    {"Line17", 200, 77, 192, 85, kRed, 1},
-    {"Line18", 200, 77, 192, 69, kRed, 1},    {"Line19", 164, 72, 164, 40, kRed, 1},
-    {"Line20", 164, 40, 172, 48, kRed, 1},    {"Line21", 164, 40, 156, 48, kRed, 1},
-    {"Line22", 159, 79, 144, 88, kRed, 1},    {"Line23", 144, 88, 152, 88, kRed, 1},
+    {"Line1", 96, 152, 256, 152, kBlack, 1},
+    {"Line2", 96, 152, 96, 32, kBlack, 1},
+    {"Line3", 96, 152, 32, 200, kBlack, 1},
+    {"Line4", 96, 152, 96, 104, kBlue, 2},
+    {"Line5", 96, 104, 104, 112, kBlue, 2},
+    {"Line6", 96, 104, 88, 112, kBlue, 2},
+    {"Line7", 96, 152, 144, 152, kBlue, 2},
+    {"Line8", 144, 152, 136, 160, kBlue, 2},
+    {"Line9", 144, 152, 136, 144, kBlue, 2},
+    {"Line13", 95, 152, 64, 175, kDarkGreen, 2},
+    {"Line14", 64, 176, 72, 176, kDarkGreen, 2},
+    {"Line15", 64, 176, 64, 168, kDarkGreen, 2},
+    {"Line16", 169, 77, 201, 77, kRed, 1},
+    {"Line17", 200, 77, 192, 85, kRed, 1},
+    {"Line18", 200, 77, 192, 69, kRed, 1},
+    {"Line19", 164, 72, 164, 40, kRed, 1},
+    {"Line20", 164, 40, 172, 48, kRed, 1},
+    {"Line21", 164, 40, 156, 48, kRed, 1},
+    {"Line22", 159, 79, 144, 88, kRed, 1},
+    {"Line23", 144, 88, 152, 88, kRed, 1},
     {"Line24", 144, 88, 144, 80, kRed, 1},
 };
 
@@ -60,18 +70,25 @@ struct ArrowParts {
 };
 // Indexed by FrmIsi51a::Arrow.
 constexpr ArrowParts kArrowParts[] = {
-    {{"Line7", "Line8", "Line9"}, "Label3"},     {{"Line4", "Line5", "Line6"}, "Label11"},
-    {{"Line13", "Line14", "Line15"}, "Label1"},  {{"Line16", "Line17", "Line18"}, "Label9"},
-    {{"Line19", "Line20", "Line21"}, "Label8"},  {{"Line22", "Line23", "Line24"}, "Label10"},
+    {{"Line7", "Line8", "Line9"}, "Label3"},
+    {{"Line4", "Line5", "Line6"}, "Label11"},
+    {{"Line13", "Line14", "Line15"}, "Label1"},
+    {{"Line16", "Line17", "Line18"}, "Label9"},
+    {{"Line19", "Line20", "Line21"}, "Label8"},
+    {{"Line22", "Line23", "Line24"}, "Label10"},
 };
 
 // ---- FrmIsi51k ----
 
 constexpr FigureLine kCrossedFieldsLines[] = {
-    {"Line1", 110, 72, 222, 72, kBlack, 1},    {"Line2", 110, 72, 110, 8, kBlack, 1},
-    {"Line3", 110, 72, 46, 120, kBlack, 1},    {"Line7", 110, 72, 158, 72, kBlue, 2},
-    {"Line8", 158, 72, 150, 80, kBlue, 2},     {"Line9", 158, 72, 150, 64, kBlue, 2},
-    {"Line13", 110, 72, 79, 95, kDarkGreen, 2}, {"Line14", 79, 96, 87, 96, kDarkGreen, 2},
+    {"Line1", 110, 72, 222, 72, kBlack, 1},
+    {"Line2", 110, 72, 110, 8, kBlack, 1},
+    {"Line3", 110, 72, 46, 120, kBlack, 1},
+    {"Line7", 110, 72, 158, 72, kBlue, 2},
+    {"Line8", 158, 72, 150, 80, kBlue, 2},
+    {"Line9", 158, 72, 150, 64, kBlue, 2},
+    {"Line13", 110, 72, 79, 95, kDarkGreen, 2},
+    {"Line14", 79, 96, 87, 96, kDarkGreen, 2},
     {"Line15", 79, 96, 79, 88, kDarkGreen, 2},
 };
 
@@ -92,24 +109,35 @@ constexpr FigureBlock kPlates[] = {{14, 40, 100, 5, kBlack}, {14, 95, 100, 5, kB
 
 constexpr FigureLine kPlatesLines[] = {
     // The electron's parabola, from midway between the plates to the end of the plate.
-    {"Path1", 10, 70, 30, 69, kBlue, 1},    {"Path2", 30, 69, 50, 66, kBlue, 1},
-    {"Path3", 50, 66, 70, 61, kBlue, 1},    {"Path4", 70, 61, 90, 54, kBlue, 1},
+    {"Path1", 10, 70, 30, 69, kBlue, 1},
+    {"Path2", 30, 69, 50, 66, kBlue, 1},
+    {"Path3", 50, 66, 70, 61, kBlue, 1},
+    {"Path4", 70, 61, 90, 54, kBlue, 1},
     {"Path5", 90, 54, 114, 45, kBlue, 1},
     // Dimensions.
-    {"Dim1", 14, 106, 114, 106, kBlack, 1}, {"Dim2", 14, 103, 14, 109, kBlack, 1},
-    {"Dim3", 114, 103, 114, 109, kBlack, 1}, {"Dim4", 124, 42, 124, 98, kBlack, 1},
-    {"Dim5", 121, 42, 127, 42, kBlack, 1},  {"Dim6", 121, 98, 127, 98, kBlack, 1},
+    {"Dim1", 14, 106, 114, 106, kBlack, 1},
+    {"Dim2", 14, 103, 14, 109, kBlack, 1},
+    {"Dim3", 114, 103, 114, 109, kBlack, 1},
+    {"Dim4", 124, 42, 124, 98, kBlack, 1},
+    {"Dim5", 121, 42, 127, 42, kBlack, 1},
+    {"Dim6", 121, 98, 127, 98, kBlack, 1},
 };
 
 // ---- FrmIsi51j ----
 
 constexpr FigureLine kStraightOnLines[] = {
-    {"Line1", 70, 100, 196, 100, kBlack, 1},   {"Line2", 70, 100, 70, 6, kBlack, 1},
-    {"Line3", 70, 100, 20, 137, kBlack, 1},    {"Line4", 70, 100, 70, 55, kBlue, 2},
-    {"Line5", 70, 55, 78, 63, kBlue, 2},       {"Line6", 70, 55, 62, 63, kBlue, 2},
-    {"Line13", 70, 100, 39, 123, kDarkGreen, 2}, {"Line14", 39, 124, 47, 124, kDarkGreen, 2},
-    {"Line15", 39, 124, 39, 116, kDarkGreen, 2}, {"Line16", 116, 100, 146, 100, kRed, 1},
-    {"Line17", 146, 100, 138, 108, kRed, 1},   {"Line18", 146, 100, 138, 92, kRed, 1},
+    {"Line1", 70, 100, 196, 100, kBlack, 1},
+    {"Line2", 70, 100, 70, 6, kBlack, 1},
+    {"Line3", 70, 100, 20, 137, kBlack, 1},
+    {"Line4", 70, 100, 70, 55, kBlue, 2},
+    {"Line5", 70, 55, 78, 63, kBlue, 2},
+    {"Line6", 70, 55, 62, 63, kBlue, 2},
+    {"Line13", 70, 100, 39, 123, kDarkGreen, 2},
+    {"Line14", 39, 124, 47, 124, kDarkGreen, 2},
+    {"Line15", 39, 124, 39, 116, kDarkGreen, 2},
+    {"Line16", 116, 100, 146, 100, kRed, 1},
+    {"Line17", 146, 100, 138, 108, kRed, 1},
+    {"Line18", 146, 100, 138, 92, kRed, 1},
 };
 
 // ---- path bitmaps with their letters ----
@@ -210,7 +238,7 @@ void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*
 
 FrmIsi51a::FrmIsi51a(shell::Program& program)
     : FormQuestionPage(shell::win::FrmIsi51a, program,
-                       {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, {{1, 1}, {2, 3}, {3, 2}, {4, 1}}}})
+        {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, {{1, 1}, {2, 3}, {3, 2}, {4, 1}}}})
 {
     form().Picture1->setLines(kTrajectoryLines);
 }
@@ -258,7 +286,7 @@ void registerQuestionPages(shell::Program& program)
     windows.add(shell::win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
     windows.add(shell::win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
     addPage<Ui::FrmIsi51c>(program, shell::win::FrmIsi51c, tenLabels({505, 184}, 6, 3),
-                           [](FigureBox& box) { box.setPicture(circlePicture(box.size())); });
+        [](FigureBox& box) { box.setPicture(circlePicture(box.size())); });
     addPage<Ui::FrmIsi51d>(program, shell::win::FrmIsi51d, tenLabels({505, 195}, 7, 4));
     // The electron from rest reaches v = 2d / t = 2,67 x 10^6 m/s: the second option.
     addPage<Ui::FrmIsi51e>(program, shell::win::FrmIsi51e, tenLabels({505, 218}, 8, 2));
@@ -269,12 +297,14 @@ void registerQuestionPages(shell::Program& program)
     addPage<Ui::FrmIsi51g>(program, shell::win::FrmIsi51g, tenLabels({505, 194}, 10, 2));
     addPage<Ui::FrmIsi51h>(program, shell::win::FrmIsi51h, tenLabels({505, 194}, 11, 3));
     addPage<Ui::FrmIsi51j>(program, shell::win::FrmIsi51j, tenLabels({505, 232}, 12, 1),
-                           [](FigureBox& box) { box.setLines(kStraightOnLines); });
-    addPage<Ui::FrmIsi51l>(program, shell::win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
+        [](FigureBox& box) { box.setLines(kStraightOnLines); });
+    addPage<Ui::FrmIsi51l>(
+        program, shell::win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
     addPage<Ui::FrmIsi51p>(program, shell::win::FrmIsi51p, tenLabels({505, 206}, 14, 4),
-                           [](FigureBox& box) { box.setPicture(parabolaPicture(box.size())); });
-    addPage<Ui::FrmIsi51q>(program, shell::win::FrmIsi51q, {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
-                           [](FigureBox& box) { box.setPicture(helixPicture(box.size())); });
+        [](FigureBox& box) { box.setPicture(parabolaPicture(box.size())); });
+    addPage<Ui::FrmIsi51q>(program, shell::win::FrmIsi51q,
+        {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
+        [](FigureBox& box) { box.setPicture(helixPicture(box.size())); });
 }
 
 }  // namespace evaluation

@@ -28,7 +28,7 @@ struct AnswerTable {
 
     int firstLabel = 1;  // LabOP(firstLabel) .. LabOP(lastLabel) are cleared on each click
     int lastLabel = 10;
-    int parts = 2;       // labels per option: 1, 2 or 3
+    int parts = 2;  // labels per option: 1, 2 or 3
     Memory memory = Memory::Option;
     std::vector<Key> keys;  // the right option of each question the page can be shown for
 
@@ -51,12 +51,12 @@ struct PageMemory {
 struct ClickOutcome {
     std::optional<QString> warning;  // shown in the "Help" box before the mark
     int option = 0;
-    std::vector<int> marked;         // labels turned green; every other label of the page turns white
-    bool right = false;              // a wrong answer beeps
+    std::vector<int> marked;  // labels turned green; every other label of the page turns white
+    bool right = false;  // a wrong answer beeps
 };
 
 // Records the click on part `clicked` for `question` in the store and the page memory.
-ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, AnswerStore& store, int question,
-                         int clicked, ClickSource source = ClickSource::Label);
+ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, AnswerStore& store, int question, int clicked,
+    ClickSource source = ClickSource::Label);
 
 }  // namespace evaluation::model

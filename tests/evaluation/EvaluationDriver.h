@@ -16,11 +16,21 @@ struct QuestionKey {
 
 // Every question's page and right option.
 inline const QuestionKey kKeys[] = {
-    {1, shell::win::FrmIsi51a, 1},  {2, shell::win::FrmIsi51a, 3},  {3, shell::win::FrmIsi51a, 2},
-    {4, shell::win::FrmIsi51a, 1},  {5, shell::win::FrmIsi51k, 2},  {6, shell::win::FrmIsi51c, 3},
-    {7, shell::win::FrmIsi51d, 4},  {8, shell::win::FrmIsi51e, 2},  {9, shell::win::FrmIsi51f, 1},
-    {10, shell::win::FrmIsi51g, 2}, {11, shell::win::FrmIsi51h, 3}, {12, shell::win::FrmIsi51j, 1},
-    {13, shell::win::FrmIsi51l, 5}, {14, shell::win::FrmIsi51p, 4}, {15, shell::win::FrmIsi51q, 2},
+    {1, shell::win::FrmIsi51a, 1},
+    {2, shell::win::FrmIsi51a, 3},
+    {3, shell::win::FrmIsi51a, 2},
+    {4, shell::win::FrmIsi51a, 1},
+    {5, shell::win::FrmIsi51k, 2},
+    {6, shell::win::FrmIsi51c, 3},
+    {7, shell::win::FrmIsi51d, 4},
+    {8, shell::win::FrmIsi51e, 2},
+    {9, shell::win::FrmIsi51f, 1},
+    {10, shell::win::FrmIsi51g, 2},
+    {11, shell::win::FrmIsi51h, 3},
+    {12, shell::win::FrmIsi51j, 1},
+    {13, shell::win::FrmIsi51l, 5},
+    {14, shell::win::FrmIsi51p, 4},
+    {15, shell::win::FrmIsi51q, 2},
 };
 
 inline QByteArray name(const char* prefix, int index)
