@@ -17,7 +17,7 @@ protected:
         : Page(id, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25)})
     {
         form_.setupUi(this);
-        arrangeParagraphs(*this);
+        arrangeText(*this);
         setCommandRow({form_.ComPgUp, form_.ComPgDn, form_.ComExit, form_.ComIsi, form_.ComPrint}, form_.ComPrint,
                       form_.ComExit);
         connect(form_.ComPgUp, &QPushButton::clicked, this, [this] { ComPgUp_Click(); });

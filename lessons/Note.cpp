@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 
 namespace lessons {
 
@@ -30,7 +31,9 @@ Note::Note(shell::Program& program, const NoteContent& content)
     for (const auto& [name, trajectory] : content.pictures)
         if (auto* box = findChild<QLabel*>(QLatin1String(name)))
             box->setPixmap(QPixmap::fromImage(trajectoryPicture(trajectory)));
-    arrangeParagraphs(*this);
+    for (QPlainTextEdit* text : findChildren<QPlainTextEdit*>())
+        text->document()->setDocumentMargin(1);
+    arrangeText(*this);
 
     for (const NoteElement& element : content.elements)
         if (auto* link = findChild<ui::LinkLabel*>(QLatin1String(element.name)))

@@ -6,6 +6,7 @@
 #include <QStyleOption>
 #include <QTextLine>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lessons {
@@ -103,8 +104,12 @@ void Paragraph::placeOverlay(const Gap& gap)
                                       static_cast<int>(std::lround(baseline)) - metrics.ascent());
     QWidget* parent = gap.control->parentWidget();
     const QPoint at = parent ? mapTo(parent, inParagraph) : mapToGlobal(inParagraph);
-    const int width = static_cast<int>(std::ceil(right) - std::floor(left));
-    gap.control->setGeometry(QRect(at, QSize(width, metrics.height())));
+    // Wide enough for the caption as its label draws it, a slanted last letter included.
+    const QString caption = captionOf(*gap.control);
+    const int width = std::max({static_cast<int>(std::ceil(right) - std::floor(left)),
+                                metrics.horizontalAdvance(caption), metrics.boundingRect(caption).right() + 1});
+    const int height = std::max(metrics.height(), metrics.size(Qt::TextSingleLine, caption).height());
+    gap.control->setGeometry(QRect(at, QSize(width, height)));
     gap.control->raise();
 }
 
@@ -139,8 +144,15 @@ void Paragraph::resizeEvent(QResizeEvent* event)
         arrange();
 }
 
-void arrangeParagraphs(QWidget& window)
+void arrangeText(QWidget& window)
 {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (qobject_cast<Paragraph*>(label) || label->text().isEmpty())
+            continue;
+        label->ensurePolished();
+        const QSize needed = label->sizeHint();
+        label->resize(std::max(label->width(), needed.width()), std::max(label->height(), needed.height()));
+    }
     for (Paragraph* paragraph : window.findChildren<Paragraph*>())
         paragraph->arrange();
 }

@@ -52,7 +52,9 @@ private:
     bool arranged_ = false;
 };
 
-// Arranges every paragraph of a window (after its form has been set up).
-void arrangeParagraphs(QWidget& window);
+// Lays out the text of a window once its form has been set up: every label that is
+// not laid into a paragraph grows to its caption where the stand-in face is wider than
+// the design font, then every paragraph places its words.
+void arrangeText(QWidget& window);
 
 }  // namespace lessons
