@@ -15,6 +15,8 @@ QWidget* makeChargeSymbol(QWidget* parent)
 {
     auto* symbol = new QLabel(parent);
     symbol->setObjectName(QStringLiteral("PicMuatan"));
+    symbol->setAccessibleName(QStringLiteral("Muatan"));
+    symbol->setAccessibleDescription(QStringLiteral("Muatan positif"));
     symbol->setAutoFillBackground(true);
     QPalette white = symbol->palette();
     white.setColor(QPalette::Window, Qt::white);
