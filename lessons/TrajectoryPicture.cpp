@@ -143,30 +143,31 @@ QImage trajectoryPicture(Trajectory which)
     QImage image(setup.size, QImage::Format_RGB32);
     image.fill(Qt::white);
 
-    Demo demo;
-    demo.PathMode = setup.style;
-    demo.SetSliders(setup.sliders);
-    const Bounds& bounds = demo.bounds();
+    Sliders sliders = setup.sliders;
+    const AreaSize area;
+    const Bounds bounds = SetBounds(area);
     Plot plot(image, bounds, setup.origin);
-    drawScene(plot, bounds, demo.sliders());
+    drawScene(plot, bounds, sliders);
 
-    const Point start = ToScreen(bounds, demo.state.StartX, demo.state.StartY);
-    demo.Start();
+    RunState r;
+    r.StartX = sliders.x;
+    r.StartY = static_cast<float>(sliders.y);
+    StartRun(r, sliders, 0, setup.style, area);
+    const Point start = ToScreen(bounds, r.StartX, r.StartY);
     int red = 11, green = 11;
-    for (int pass = 0; pass < setup.passes && demo.running(); ++pass) {
-        const bool odd = demo.state.StepCount % 2 != 0;
-        demo.Step();
-        const RunState& r = demo.state;
+    for (int pass = 0; pass < setup.passes; ++pass) {
+        const bool odd = r.StepCount % 2 != 0;
+        const StopReason stop = Pass(r, bounds, setup.style);
         if (setup.style == PathStyle::Shading)
             shade(plot, r, start.x, start.y, odd, red, green);
         else
             plot.dot(r.ScreenX, r.ScreenY, Qt::black);
+        if (stop != StopReason::None)
+            break;
     }
-    if (setup.style == PathStyle::Dotted) {
-        const RunState& r = demo.state;
+    if (setup.style == PathStyle::Dotted)
         plot.picture(std::round(r.ScreenX + SpriteOffX) - DrawAreaLeft, std::round(r.ScreenY + SpriteOffY) - DrawAreaTop,
                      positiveChargePicture());
-    }
     return image;
 }
 
