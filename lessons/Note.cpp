@@ -79,6 +79,12 @@ void Note::mouseReleaseEvent(QMouseEvent* event)
         Element_Click(*pressed);
 }
 
+void Note::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressed_ = nullptr;
+    event->accept();
+}
+
 void Note::Element_Click(const Click& click)
 {
     auto& windows = program_.windows();

@@ -21,6 +21,9 @@ protected:
     void Form_Paint() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double-click is no click: a note shown by a double-clicked
+    // link word opens under the pointer and must not take that press for its own.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     // The one routine behind every click on the note.

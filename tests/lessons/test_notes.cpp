@@ -78,6 +78,7 @@ private slots:
     void linkWordOpensItsNote_data();
     void linkWordOpensItsNote();
     void shownNoteOnlyComesToTheFront();
+    void doubleClickedLinkWordLeavesItsNoteOpen();
     void demonstration_data();
     void demonstration();
     void notesSitWhereDesigned_data();
@@ -294,6 +295,32 @@ void TestNotes::shownNoteOnlyComesToTheFront()
     QCOMPARE(f.windows().find(win::FrmIsi12), first.data());
     QVERIFY(f.isShown(win::FrmIsi12));
     QCOMPARE(QApplication::activeWindow(), first.data());
+}
+
+void TestNotes::doubleClickedLinkWordLeavesItsNoteOpen()
+{
+    CoursewareFixture f;
+    f.start();
+    f.windows().show(win::FrmIsi1);
+    CoursewareFixture::settle();
+    auto* link = qobject_cast<ui::LinkLabel*>(named(f, win::FrmIsi1, QStringLiteral("Label33")));
+    const QPoint at = link->rect().center();
+    QTest::mousePress(link, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, at);
+    CoursewareFixture::settle();
+    // The note now lies over the link word: the second press of the double-click is its.
+    QWidget* note = f.windows().find(win::FrmIsi11);
+    QVERIFY(note && note->isVisible());
+    const QPoint onNote = note->mapFromGlobal(link->mapToGlobal(at));
+    QVERIFY(note->rect().contains(onNote));
+    QTest::mouseDClick(note, Qt::LeftButton, {}, onNote);
+    QTest::mouseRelease(note, Qt::LeftButton, {}, onNote);
+    CoursewareFixture::settle();
+
+    QVERIFY(f.isShown(win::FrmIsi11));
+    // A later single click on the same place is a click on the note again.
+    testing::clickAt(*note, onNote);
+    QVERIFY(!f.isShown(win::FrmIsi11));
 }
 
 void TestNotes::demonstration_data()
