@@ -1,5 +1,6 @@
 #include "app/Courseware.h"
 
+#include "evaluation/EvaluationWindows.h"
 #include "lessons/LessonWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/context/Program.h"
@@ -12,6 +13,7 @@ void startCourseware(shell::Program& program)
     shell::registerShellWindows(program);
     lessons::registerLessonWindows(program);
     sim::registerSimWindows(program);
+    evaluation::registerEvaluationWindows(program);
     program.windows().show(shell::win::FrmJudul);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/Platform.h"
 #include "ui_program.h"
 
+#include <QAbstractItemView>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -74,6 +75,16 @@ FrmProg::FrmProg(shell::Program& program)
     ui_->PicSprite_1->setPixmap(ChargePictures::shown(pics.sprite[1]));
     ui_->PicMask_0->setPixmap(ChargePictures::shown(pics.mask[0]));
     ui_->PicMask_1->setPixmap(ChargePictures::shown(pics.mask[1]));
+    ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
+    const QString sign[2] = {QStringLiteral("positif"), QStringLiteral("negatif")};
+    for (int k = 0; k < 2; ++k) {
+        PicCharge[k]->setAccessibleDescription(QStringLiteral("Partikel bermuatan %1; seret untuk memindahkannya").arg(sign[k]));
+        PicShadow[k]->setAccessibleDescription(QStringLiteral("Bayangan partikel pada bidang xy"));
+    }
+    ui_->PicSprite_0->setAccessibleDescription(QStringLiteral("Gambar partikel positif yang bergerak"));
+    ui_->PicSprite_1->setAccessibleDescription(QStringLiteral("Gambar partikel negatif yang bergerak"));
+    ui_->PicMask_0->setAccessibleDescription(QStringLiteral("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleDescription(QStringLiteral("Bentuk partikel negatif"));
 
     SceneControls sc;
     sc.axes = {ui_->LineX, ui_->LineY, ui_->LineZ, ui_->LineXn, ui_->LineYn, ui_->LineZn};
@@ -124,6 +135,8 @@ FrmProg::FrmProg(shell::Program& program)
         connect(OpPosNeg[i], &QRadioButton::clicked, this, [this, i] { OpPosNeg_Click(i); });
     // The sliders take the keyboard too, the right arrow moving towards the maximum.
     for (QScrollBar* bar : findChildren<QScrollBar*>()) {
+        if (!bar->objectName().startsWith(QLatin1String("HScroll")))
+            continue;  // the combo box's own
         bar->setFocusPolicy(Qt::StrongFocus);
         bar->setInvertedControls(false);
     }
