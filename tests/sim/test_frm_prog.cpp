@@ -107,6 +107,7 @@ private slots:
     void runLeavingThroughAnEdgeStopsOnce();
     void clearRemovesThePath();
     void exitDuringARun();
+    void minimizedRunDrawsNothingAndRestoreStartsAgain();
     void printIdleAndRunning_data();
     void printIdleAndRunning();
     void shadingStyleDrawsDiscsAndHatches();
@@ -512,6 +513,38 @@ void TestFrmProg::exitDuringARun()
     QVERIFY(fresh);
     QVERIFY(!fresh->simulation().running());
     QCOMPARE(fresh->findChild<QScrollBar*>(QStringLiteral("HScrollBz"))->value(), 0);
+}
+
+void TestFrmProg::minimizedRunDrawsNothingAndRestoreStartsAgain()
+{
+    Sim s;
+    s.slider("HScrollBz")->setValue(100);
+    s.slider("HScrollvx")->setValue(300);
+    s.openPanel();
+    s.closePanel();
+    s.click("ComDemo");
+    s.passes(30);
+    s.w->showMinimized();
+    CoursewareFixture::settle();
+    if (!s.w->isMinimized())
+        QSKIP("this platform does not minimize windows");
+    const QImage before = s.w->scene().image().copy();
+    const auto count = s.state().StepCount;
+    s.passes(40);
+    QCOMPARE(s.state().StepCount, count + 40);  // the run goes on
+    QCOMPARE(s.w->scene().image(), before);     // without drawing
+
+    s.w->showNormal();
+    CoursewareFixture::settle();
+    QVERIFY(s.w->simulation().running());
+    QCOMPARE(s.state().StepCount, 0);  // prepared again: it resumes from the start point
+    QCOMPARE(s.state().PosX, 0.0);
+    const ui::Surface& scene = s.w->scene();
+    for (int y = 8; y < 8 + 297; y += 3)
+        for (int x = 8; x < 8 + 537; x += 3)
+            QCOMPARE(scene.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
+    s.passes(10);
+    QCOMPARE(s.state().StepCount, 10);
 }
 
 void TestFrmProg::printIdleAndRunning_data()
