@@ -1,90 +1,97 @@
 #include "evaluation/PathPicture.h"
 
-#include <QPainter>
+#include "sim/PathPicture.h"
 
-#include <algorithm>
-#include <cmath>
+#include <QPainter>
 
 namespace evaluation {
 
 namespace {
 
-std::vector<QPointF> runPath(const PathSetup& setup, QPointF& start)
-{
-    sim::model::Simulation demo;
-    demo.setChargeIndex(setup.chargeIndex);
-    demo.setSliders(setup.sliders);
-    demo.start();
-    const auto& b = demo.bounds();
-    const sim::model::RunState& s = demo.state();
-    const sim::model::Point origin = sim::model::Project(b, s.PosX, s.PosY, s.PosZ);
-    start = QPointF(origin.x, origin.y);
-    std::vector<QPointF> points {start};
-    for (int pass = 0; pass < setup.passes && demo.running(); ++pass) {
-        demo.step();
-        points.emplace_back(s.ScreenX, s.ScreenY);
-    }
-    return points;
-}
+using Anchor = PathLetter::Anchor;
+
+// v along +x, B along +z: the positive charge turns clockwise round the origin, one turn.
+constexpr QuestionPath kCirclePath{{.bz = 100, .y = 37, .vx = 400}, {74, 58}, 294, false, true, true};
+constexpr PathLetter kCircleLetters[] = {
+    {"q", Anchor::Start, {-16, 4}},
+    {"v", Anchor::Start, {40, 4}},
+    {"R", Anchor::Origin, {4, -14}},
+    {"B", Anchor::Origin, {-28, 22}},
+};
+
+// v along +x, E along +y: the parabola bends upwards.
+constexpr QuestionPath kParabolaPath{{.ey = 150, .vx = 250}, {16, 116}, 400, false, true};
+constexpr PathLetter kParabolaLetters[] = {
+    {"q", Anchor::Start, {-12, -6}},
+    {"v", Anchor::Start, {18, 13}},
+    {"E", Anchor::Origin, {5, -20}},
+};
+
+// vx and vz along +x and +z, B along +z: the helix drifts down the z axis.
+constexpr QuestionPath kHelixPath{{.bz = 150, .y = 19, .vx = 300, .vz = 100}, {100, 34}, 400, true, true};
+constexpr PathLetter kHelixLetters[] = {
+    {"vx", Anchor::Start, {16, -4}},
+    {"vz", Anchor::Start, {-28, 16}},
+    {"B", Anchor::Origin, {-34, 24}},
+};
+
+// ---- FrmIsi51k: which path do the figure's fields give? ----
+
+// The five paths: the figure's fields (Ex > 0, Bz > 0, a positive charge at rest) make
+// the charge drift along -y in arcs bulging towards +x: picture 2. The others drift
+// the other ways, and picture 5 is a helix. No arrows: they would give the fields away.
+// Each starts at the origin, placed so the drift crosses the picture.
+constexpr QuestionPath kCrossedFieldsChoices[] = {
+    {{.bz = 200, .ex = -300}, {52, 118}, 400, true, false},  // 88 x 126
+    {{.bz = 200, .ex = 300}, {40, 8}, 400, true, false},     // 93 x 137
+    {{.bz = 200, .ey = 300}, {8, 54}, 400, true, false},     // 160 x 86
+    {{.bz = 200, .ey = -300}, {151, 26}, 400, true, false},  // 159 x 77
+    {{.bz = 200, .y = 9, .vx = 200, .vz = 100}, {125, 22}, 400, true, false},  // 151 x 102
+};
 
 }  // namespace
 
-PathPicture renderPathPicture(const PathSetup& setup, QSize size, QColor colour)
+QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const PathLetter> letters)
 {
-    PathPicture picture;
-    QPointF start;
-    const std::vector<QPointF> path = runPath(setup, start);
-
-    // (QRectF::united skips empty rectangles, so the extent is kept by hand.)
-    double left = start.x(), right = start.x(), top = start.y(), bottom = start.y();
-    for (const QPointF& p : path) {
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
+    sim::PathPicture picture = sim::paintPath(path.sliders, sim::model::PathStyle::Dotted, size,
+        {.maxPasses = path.passes,
+            .axes = path.axes,
+            .fieldArrows = path.arrows,
+            .velocityArrows = path.arrows,
+            .charge = true,
+            .origin = path.origin});
+    QPainter p(&picture.image);
+    p.setPen(Qt::black);
+    if (path.radius)
+        p.drawLine(picture.origin, picture.start);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(12);
+    font.setItalic(true);
+    p.setFont(font);
+    for (const PathLetter& letter : letters) {
+        const QPoint anchor = letter.anchor == PathLetter::Anchor::Start ? picture.start : picture.origin;
+        p.drawText(anchor + letter.offset, QString::fromUtf8(letter.text));
     }
-    const QRectF extent(QPointF(left, top), QPointF(right, bottom));
-    // Room for the axes through the start point and their letters.
-    const double margin = setup.margin;
-    const double sx = (size.width() - 2 * margin) / std::max(extent.width(), 1.0);
-    const double sy = (size.height() - 2 * margin) / std::max(extent.height(), 1.0);
-    const double scale = std::min(sx, sy);
-    const QPointF offset(margin + ((size.width() - 2 * margin) - extent.width() * scale) / 2 - extent.left() * scale,
-        margin + ((size.height() - 2 * margin) - extent.height() * scale) / 2 - extent.top() * scale);
-    const auto place = [&](QPointF p) { return p * scale + offset; };
+    return picture.image;
+}
 
-    picture.start = place(start);
-    for (const QPointF& p : path)
-        picture.points.push_back(place(p));
-
-    picture.image = QImage(size, QImage::Format_RGB32);
-    picture.image.fill(Qt::white);
-    QPainter painter(&picture.image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // Axes through the start point: x to the right, y up, z down to the left at 30 degrees.
-    const QPointF o = picture.start;
-    const double reach = std::min(size.width(), size.height()) * 0.3;
-    const QPointF axisEnds[] = {o + QPointF(reach, 0), o + QPointF(0, -reach),
-        o + QPointF(-reach * std::cos(M_PI / 6), reach * std::sin(M_PI / 6))};
-    const char* axisNames[] = {"x", "y", "z"};
-    painter.setPen(QPen(QColor(128, 128, 128), 1));
-    QFont letters(QStringLiteral("MS Sans Serif"));
-    letters.setPixelSize(9);
-    painter.setFont(letters);
-    for (int i = 0; setup.axes && i < 3; ++i) {
-        painter.drawLine(o, axisEnds[i]);
-        const QPointF label = axisEnds[i] + QPointF(i == 2 ? -7 : 1, i == 1 ? -1 : 8);
-        painter.drawText(label, QLatin1String(axisNames[i]));
+QImage questionPathPicture(QuestionFigure figure, QSize size)
+{
+    switch (figure) {
+    case QuestionFigure::Circle:
+        return questionPathPicture(kCirclePath, size, kCircleLetters);
+    case QuestionFigure::Parabola:
+        return questionPathPicture(kParabolaPath, size, kParabolaLetters);
+    case QuestionFigure::Helix:
+        return questionPathPicture(kHelixPath, size, kHelixLetters);
     }
+    return {};
+}
 
-    painter.setPen(QPen(colour, 1.4));
-    for (std::size_t i = 1; i < picture.points.size(); ++i)
-        painter.drawLine(picture.points[i - 1], picture.points[i]);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 0, 0));
-    painter.drawEllipse(o, 2.5, 2.5);
-    return picture;
+std::span<const QuestionPath, 5> crossedFieldsChoices()
+{
+    return kCrossedFieldsChoices;
 }
 
 }  // namespace evaluation

@@ -1,33 +1,43 @@
 #pragma once
 
-#include "sim/model/Simulation.h"
+#include "sim/model/Run.h"
 
-#include <QColor>
 #include <QImage>
-#include <QPointF>
+#include <QPoint>
 #include <QSize>
 
-#include <vector>
+#include <span>
 
 namespace evaluation {
 
-// A trajectory picture for a question: the path the simulation's model computes for
-// the given sliders, fitted into a picture of the given size with x and y at the same
-// scale, over small axes through the start point.
-struct PathSetup {
+// A question's trajectory picture: the simulation's own picture of the path for these
+// sliders (a positive charge, dotted), with the charge at its start point and the
+// letters the question's text names.
+struct QuestionPath {
     sim::model::Sliders sliders;
-    int chargeIndex = 0;  // 0 positive, 1 negative
-    int passes = 400;  // at most; the run also ends where the simulation would stop it
-    bool axes = true;  // small x, y, z axes through the start point
-    int margin = 12;  // around the path, for the axes and letters
+    QPoint origin;  // where the world origin lies in the picture
+    int passes;
+    bool axes;
+    bool arrows;  // the field and velocity arrows
+    // A line from the origin, the circle's centre, to the start point: the radius.
+    bool radius = false;
 };
 
-struct PathPicture {
-    QImage image;
-    std::vector<QPointF> points;  // the drawn path, in picture pixels, start first
-    QPointF start;
+struct PathLetter {
+    enum class Anchor { Start, Origin };
+    const char* text;
+    Anchor anchor;
+    QPoint offset;  // of the letters' base line start from the anchor
 };
 
-PathPicture renderPathPicture(const PathSetup& setup, QSize size, QColor colour = QColor(0, 0, 255));
+QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const PathLetter> letters = {});
+
+// The figures of FrmIsi51c (the circle and its radius), FrmIsi51p (the parabola) and
+// FrmIsi51q (the helix), with their letters.
+enum class QuestionFigure { Circle, Parabola, Helix };
+QImage questionPathPicture(QuestionFigure figure, QSize size);
+
+// The paths of FrmIsi51k's five option pictures, in option order.
+std::span<const QuestionPath, 5> crossedFieldsChoices();
 
 }  // namespace evaluation

@@ -15,10 +15,6 @@
 #include "ui_isi51p.h"
 #include "ui_isi51q.h"
 
-#include <QPainter>
-
-#include <cmath>
-
 namespace evaluation {
 
 using ui::WinId;
@@ -92,17 +88,6 @@ constexpr FigureLine kCrossedFieldsLines[] = {
     {"Line15", 79, 96, 79, 88, kDarkGreen, 2},
 };
 
-// The five paths: the figure's fields (Ex > 0, Bz > 0, a positive charge at rest) make
-// the charge drift along -y in arcs bulging towards +x: picture 2. The others drift
-// the other ways, and picture 5 is a helix.
-const PathSetup kPathChoices[] = {
-    {{.bz = 200, .ex = -400}, 0, 295},
-    {{.bz = 200, .ex = 400}, 0, 295},
-    {{.bz = 200, .ey = 400}, 0, 295},
-    {{.bz = 200, .ey = -400}, 0, 295},
-    {{.bz = 200, .vx = 200, .vz = 150}, 0, 440},
-};
-
 // ---- FrmIsi51f ----
 
 constexpr FigureBlock kPlates[] = {{14, 40, 100, 5, kBlack}, {14, 95, 100, 5, kBlack}};
@@ -139,88 +124,6 @@ constexpr FigureLine kStraightOnLines[] = {
     {"Line17", 146, 100, 138, 108, kRed, 1},
     {"Line18", 146, 100, 138, 92, kRed, 1},
 };
-
-// ---- path bitmaps with their letters ----
-
-void arrow(QPainter& p, QPointF from, QPointF to)
-{
-    p.drawLine(from, to);
-    const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-    const QPointF n(-d.y(), d.x());
-    p.drawLine(to, to - d * 6 + n * 3);
-    p.drawLine(to, to - d * 6 - n * 3);
-}
-
-void letters(QPainter& p)
-{
-    p.setPen(kBlack);
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(12);
-    font.setItalic(true);
-    p.setFont(font);
-    p.setRenderHint(QPainter::Antialiasing);
-}
-
-QImage circlePicture(QSize size)
-{
-    // v along +x, B out of the page: the positive charge turns clockwise.
-    PathPicture path = renderPathPicture({{.bz = 200, .vx = 300}, 0, 148, false, 16}, size, kBlue);
-    QPainter p(&path.image);
-    letters(p);
-    QPointF centre;
-    for (const QPointF& point : path.points)
-        centre += point;
-    centre /= static_cast<double>(path.points.size());
-    const QPointF q = path.start;
-    p.setPen(kBlack);
-    p.drawLine(centre, q);
-    p.drawText((centre + q) / 2 + QPointF(3, 4), QStringLiteral("R"));
-    p.drawText(q + QPointF(-10, -4), QStringLiteral("q"));
-    p.setPen(kRed);
-    arrow(p, q, q + QPointF(26, 0));
-    p.drawText(q + QPointF(20, -4), QStringLiteral("v"));
-    p.setPen(kDarkGreen);
-    const QPointF b(size.width() - 16, 14);
-    p.drawEllipse(b, 5, 5);
-    p.drawEllipse(b, 1, 1);
-    p.drawText(b + QPointF(-4, 18), QStringLiteral("B"));
-    return path.image;
-}
-
-QImage parabolaPicture(QSize size)
-{
-    PathPicture path = renderPathPicture({{.ey = 150, .vx = 250}, 0, 150, false, 18}, size, kBlue);
-    QPainter p(&path.image);
-    letters(p);
-    const QPointF q = path.start;
-    p.drawText(q + QPointF(-4, 14), QStringLiteral("q"));
-    p.setPen(kRed);
-    arrow(p, q, q + QPointF(24, 0));
-    p.drawText(q + QPointF(18, 13), QStringLiteral("v"));
-    p.setPen(kBlue);
-    const double x = size.width() - 12;
-    arrow(p, QPointF(x, size.height() - 20), QPointF(x, size.height() - 56));
-    p.drawText(QPointF(x - 12, size.height() - 40), QStringLiteral("E"));
-    return path.image;
-}
-
-QImage helixPicture(QSize size)
-{
-    PathPicture path = renderPathPicture({{.bz = 200, .vx = 200, .vz = 150}, 0, 260, true, 26}, size, kBlue);
-    QPainter p(&path.image);
-    letters(p);
-    const QPointF q = path.start;
-    p.setPen(kRed);
-    arrow(p, q, q + QPointF(22, 0));
-    p.drawText(q + QPointF(12, -4), QStringLiteral("vx"));
-    arrow(p, q, q + QPointF(-17, 10));
-    p.drawText(q + QPointF(-30, 6), QStringLiteral("vz"));
-    p.setPen(kDarkGreen);
-    const QPointF b(size.width() - 14, 10);
-    arrow(p, b, b + QPointF(-22, 13));
-    p.drawText(b + QPointF(-8, 22), QStringLiteral("B"));
-    return path.image;
-}
 
 template <class Form>
 void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*figure)(FigureBox&) = nullptr)
@@ -277,7 +180,7 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
     form().Picture1->setLines(kCrossedFieldsLines);
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
     for (int i = 0; i < 5; ++i)
-        pictures[i]->setPixmap(QPixmap::fromImage(renderPathPicture(kPathChoices[i], pictures[i]->size()).image));
+        pictures[i]->setPixmap(QPixmap::fromImage(questionPathPicture(crossedFieldsChoices()[i], pictures[i]->size())));
 }
 
 void registerQuestionPages(shell::Program& program)
@@ -286,7 +189,7 @@ void registerQuestionPages(shell::Program& program)
     windows.add(shell::win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
     windows.add(shell::win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
     addPage<Ui::FrmIsi51c>(program, shell::win::FrmIsi51c, tenLabels({505, 184}, 6, 3),
-        [](FigureBox& box) { box.setPicture(circlePicture(box.size())); });
+        [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size())); });
     addPage<Ui::FrmIsi51d>(program, shell::win::FrmIsi51d, tenLabels({505, 195}, 7, 4));
     // The electron from rest reaches v = 2d / t = 2,67 x 10^6 m/s: the second option.
     addPage<Ui::FrmIsi51e>(program, shell::win::FrmIsi51e, tenLabels({505, 218}, 8, 2));
@@ -301,10 +204,10 @@ void registerQuestionPages(shell::Program& program)
     addPage<Ui::FrmIsi51l>(
         program, shell::win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
     addPage<Ui::FrmIsi51p>(program, shell::win::FrmIsi51p, tenLabels({505, 206}, 14, 4),
-        [](FigureBox& box) { box.setPicture(parabolaPicture(box.size())); });
+        [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size())); });
     addPage<Ui::FrmIsi51q>(program, shell::win::FrmIsi51q,
         {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
-        [](FigureBox& box) { box.setPicture(helixPicture(box.size())); });
+        [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size())); });
 }
 
 }  // namespace evaluation

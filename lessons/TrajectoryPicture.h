@@ -1,6 +1,10 @@
 #pragma once
 
+#include "sim/model/Run.h"
+
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 
 namespace lessons {
 
@@ -12,9 +16,19 @@ enum class Trajectory {
     Cycloid,    // Bz and Ey, starting at rest: arches along x (dotted)
 };
 
-// A picture of the path, made by running the simulation model from its sliders and
-// drawing what the simulation's drawing area shows: axes, field and velocity arrows,
-// the trail and the charge. Sizes: cyclotron 148 x 112, parabola 207 x 143, helix
+// The simulation's settings a picture shows: the run from these sliders in this style,
+// for at most `passes` passes, seen with the world origin at `origin` in the picture.
+struct TrajectorySetup {
+    sim::model::Sliders sliders;
+    sim::model::PathStyle style;
+    int passes;
+    QSize size;
+    QPoint origin;
+};
+TrajectorySetup trajectorySetup(Trajectory which);
+
+// The picture of its setup as the simulation's path painter draws it, with what the
+// simulation's drawing area shows over it: axes, field and velocity arrows. Sizes: cyclotron 148 x 112, parabola 207 x 143, helix
 // 640 x 436, cycloid 227 x 138.
 QImage trajectoryPicture(Trajectory which);
 

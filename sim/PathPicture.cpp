@@ -1,26 +1,54 @@
 #include "sim/PathPicture.h"
 
+#include "sim/ChargePictures.h"
 #include "sim/PathPainter.h"
 #include "sim/SceneLayout.h"
 #include "sim/model/Simulation.h"
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace sim {
 
-QImage renderPath(const model::Sliders& sliders, model::PathStyle style, QSize size,
-                  const PathPictureOptions& options) {
-    const model::AreaSize area{size.width(), size.height()};
+namespace {
+
+QPoint rounded(model::Point p) {
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+}
+
+// The charge and shadow pictures lie on the window, whose drawing area starts at (8, 8).
+QPoint areaPoint(model::Point windowPoint) {
+    return rounded({windowPoint.x - model::DrawAreaLeft, windowPoint.y - model::DrawAreaTop});
+}
+
+}  // namespace
+
+PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSize size,
+                      const PathPictureOptions& options) {
+    const model::AreaSize area =
+        options.origin ? options.area : model::AreaSize{size.width(), size.height()};
     model::Simulation sim(area);
     sim.setSliders(sliders);
     sim.setChargeIndex(options.chargeIndex);
     sim.setPathMode(style);
 
-    ui::Surface picture(size.width(), size.height());
-    PathPainter painter(QPoint(0, 0));
+    const model::Bounds& bounds = sim.bounds();
+    const QPoint areaOrigin = rounded(model::ToScreen(bounds, 0, 0));
+    // Where the drawing area's top-left corner lies in the picture.
+    const QPoint shift = options.origin ? *options.origin - areaOrigin : QPoint(0, 0);
+
+    PathPicture picture;
+    picture.origin = areaOrigin + shift;
+    ui::Surface surface(size.width(), size.height());
+    PathPainter painter(shift);
     for (int run = 0; run < options.runs; ++run) {
         sim.start();
-        painter.startRun(picture, sim);
+        if (run == 0) {
+            const model::RunState& s = sim.state();
+            picture.start = rounded(model::Project(bounds, s.PosX, s.PosY, s.PosZ)) + shift;
+        }
+        painter.startRun(surface, sim);
         for (int pass = 0; pass < options.maxPasses && sim.running(); ++pass) {
             sim.advance();
             painter.paintPass(sim, false);
@@ -29,13 +57,34 @@ QImage renderPath(const model::Sliders& sliders, model::PathStyle style, QSize s
         sim.stop();
     }
 
-    QImage image = picture.image();
-    if (options.axes) {
-        QPainter p(&image);
-        for (const SceneLine& line : axisLines(sim.bounds()))
+    picture.image = surface.image();
+    QPainter p(&picture.image);
+    p.translate(shift);
+    const model::Sliders& set = sim.sliders();
+    const model::RunState& state = sim.state();
+    if (options.axes)
+        for (const SceneLine& line : axisLines(bounds))
             paintSceneLine(p, line);
+    if (options.fieldArrows)
+        for (const SceneLine& line : fieldArrowLines(bounds, state.FieldEx, state.FieldEy,
+                                                     state.FieldEz, state.FieldBz))
+            paintSceneLine(p, line);
+    if (options.velocityArrows)
+        for (const SceneLine& line : velocityArrowLines(bounds, set))
+            paintSceneLine(p, line);
+    if (options.charge) {
+        const model::ChargePlacement at = model::PlaceCharge(bounds, set.x, set.y, set.z);
+        const ChargePictures& pics = ChargePictures::get();
+        p.drawPixmap(areaPoint(at.shadow),
+                     ChargePictures::shown(pics.shadow[model::ShadowIndexFor(set.z)]));
+        p.drawPixmap(areaPoint(at.charge), ChargePictures::shown(pics.charge[options.chargeIndex]));
     }
-    return image;
+    return picture;
+}
+
+QImage renderPath(const model::Sliders& sliders, model::PathStyle style, QSize size,
+                  const PathPictureOptions& options) {
+    return paintPath(sliders, style, size, options).image;
 }
 
 }  // namespace sim

@@ -7,6 +7,7 @@
 #include <QLineF>
 
 #include <array>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -29,6 +30,13 @@ struct SceneLine {
 // solid on the positive side and dotted on the negative one.
 std::array<SceneLine, 6> axisLines(const model::Bounds& bounds);
 void paintSceneLine(QPainter& painter, const SceneLine& line);
+
+// The lines of the arrows the window shows for these fields (Ex, Ey, Ez, then Bz) and
+// for the sliders' velocities from their start point, with the window's pens; an arrow
+// whose component is 0 has no lines.
+std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, float ey, float ez,
+                                       float bz);
+std::vector<SceneLine> velocityArrowLines(const model::Bounds& bounds, const model::Sliders& s);
 
 // The line controls of one arrow: shaft and two barbs.
 struct ArrowLines {

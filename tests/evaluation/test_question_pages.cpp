@@ -4,6 +4,9 @@
 
 #include "ui/Platform.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace testing;
 using ui::WinId;
 
@@ -269,7 +272,8 @@ void TestQuestionPages::onlyPictureTwoShowsThePathForTheFiguresFields()
 {
     // The figure: Ex along +x, Bz along +z, a positive charge at rest. It starts along
     // +x and drifts along E x B, that is -y (down the picture): arcs bulging to the
-    // right of the start, cusps under it.
+    // right of the start, cusps under it. Each picture's charge starts where its x and
+    // y axes cross.
     CoursewareFixture f;
     f.start();
     openTest(f);
@@ -277,24 +281,26 @@ void TestQuestionPages::onlyPictureTwoShowsThePathForTheFiguresFields()
     for (int i = 1; i <= 5; ++i) {
         const QImage image = f.control<QLabel>(shell::win::FrmIsi51k, name("ImgOp_", i))->pixmap().toImage();
         QVERIFY(!image.isNull());
-        QPointF start;
-        int startPixels = 0;
+        std::vector<int> redInRow(image.height()), redInColumn(image.width());
         double pathX = 1e9, pathY = 0;
         int pathPixels = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
-                    start += QPointF(x, y);
-                    ++startPixels;
-                } else if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+                if (c == 0xFF0000) {
+                    ++redInRow[y];
+                    ++redInColumn[x];
+                } else if (c == 0) {
                     pathX = std::min<double>(pathX, x);
                     pathY += y;
                     ++pathPixels;
                 }
             }
-        QVERIFY(startPixels > 0 && pathPixels > 50);
-        start /= startPixels;
+        const auto mostRed = [](const std::vector<int>& counts) {
+            return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+        };
+        const QPoint start(mostRed(redInColumn), mostRed(redInRow));
+        QVERIFY2(pathPixels > 50, qPrintable(QStringLiteral("picture %1").arg(i)));
         const bool downwards = pathY / pathPixels > start.y() + 10;
         const bool rightOfStart = pathX >= start.x() - 3;
         QVERIFY2((downwards && rightOfStart) == (i == 2), qPrintable(QStringLiteral("picture %1").arg(i)));

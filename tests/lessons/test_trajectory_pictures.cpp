@@ -1,6 +1,7 @@
 // The trajectory pictures of the notes: drawn from the simulation model at their sizes,
 // showing the path each field arrangement gives a positive charge.
 #include "lessons/TrajectoryPicture.h"
+#include "sim/PathPainter.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QLabel>
@@ -20,6 +21,12 @@ namespace {
 bool isTrail(QRgb c)
 {
     return c == qRgb(0, 0, 0);
+}
+
+// A dot of the dotted path or a hatch of the shaded one.
+bool isPath(QRgb c)
+{
+    return isTrail(c) || c == sim::PathPainter::HatchColour;
 }
 
 // Whether a trail dot lies within `reach` pixels of (x, y).
@@ -71,11 +78,11 @@ void TestTrajectoryPictures::noteShowsItsPictureAtItsSize()
     QVERIFY(box->alignment() & Qt::AlignLeft);
     // Somewhere in the part the box shows, the path is drawn.
     const QImage shown = box->grab().toImage();
-    int trail = 0;
+    int path = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            trail += isTrail(shown.pixel(x, y)) ? 1 : 0;
-    QVERIFY(trail > 40);
+            path += isPath(shown.pixel(x, y)) ? 1 : 0;
+    QVERIFY(path > 40);
 }
 
 void TestTrajectoryPictures::cyclotronIsACircleAroundTheOrigin()
