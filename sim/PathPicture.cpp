@@ -38,10 +38,17 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
     // Where the drawing area's top-left corner lies in the picture.
     const QPoint shift = options.origin ? *options.origin - areaOrigin : QPoint(0, 0);
 
+    // Everything is drawn on a canvas that holds the whole drawing area and the picture,
+    // then the picture is cut out: so lines and the sprite clipped at the picture's edge
+    // look as they do in the area.
+    const QRect pictureInArea(-shift, size);
+    const QRect canvas = pictureInArea | QRect(0, 0, area.width, area.height);
+    const QPoint areaOnCanvas = -canvas.topLeft();
+
     PathPicture picture;
     picture.origin = areaOrigin + shift;
-    ui::Surface surface(size.width(), size.height());
-    PathPainter painter(shift);
+    ui::Surface surface(canvas.width(), canvas.height());
+    PathPainter painter(areaOnCanvas);
     for (int run = 0; run < options.runs; ++run) {
         sim.start();
         if (run == 0) {
@@ -57,9 +64,9 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
         sim.stop();
     }
 
-    picture.image = surface.image();
-    QPainter p(&picture.image);
-    p.translate(shift);
+    QImage& image = surface.image();
+    QPainter p(&image);
+    p.translate(areaOnCanvas);
     const model::Sliders& set = sim.sliders();
     const model::RunState& state = sim.state();
     if (options.axes)
@@ -79,6 +86,8 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
                      ChargePictures::shown(pics.shadow[model::ShadowIndexFor(set.z)]));
         p.drawPixmap(areaPoint(at.charge), ChargePictures::shown(pics.charge[options.chargeIndex]));
     }
+    p.end();
+    picture.image = image.copy(pictureInArea.translated(areaOnCanvas));
     return picture;
 }
 

@@ -14,6 +14,8 @@ using model::PathStyle;
 using model::Simulation;
 using model::Sliders;
 
+Q_DECLARE_METATYPE(sim::model::Sliders)
+
 namespace {
 
 constexpr QRgb kWhite = qRgb(255, 255, 255);
@@ -85,6 +87,8 @@ private slots:
     void spokesAfterRunThatLeftItsHeight();
     void pictureOfACircle();
     void pictureOfAParabolaInShading();
+    void pictureAroundAnOriginIsThatPartOfTheArea_data();
+    void pictureAroundAnOriginIsThatPartOfTheArea();
 };
 
 void TestPathPainter::dottedTrailIntactAfterSpritePasses() {
@@ -312,6 +316,50 @@ void TestPathPainter::pictureOfAParabolaInShading() {
         }
     QVERIFY(hatch > 200);
     QVERIFY(discs > 20);
+}
+
+void TestPathPainter::pictureAroundAnOriginIsThatPartOfTheArea_data() {
+    QTest::addColumn<Sliders>("sliders");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QPoint>("origin");
+    Sliders helix = circle();
+    helix.vx = 300;
+    helix.vz = 80;
+    helix.y = 20;
+    Sliders parabola;
+    parabola.ex = 150;
+    parabola.vy = 200;
+    parabola.x = -60;
+    QTest::newRow("helix, dotted") << helix << int(PathStyle::Dotted) << QPoint(150, 60);
+    QTest::newRow("parabola, shading") << parabola << int(PathStyle::Shading) << QPoint(100, 120);
+}
+
+void TestPathPainter::pictureAroundAnOriginIsThatPartOfTheArea() {
+    // A small picture around a chosen origin shows exactly what the whole drawing area
+    // shows there, path, axes, arrows and charge alike; and it says where the charge starts.
+    QFETCH(Sliders, sliders);
+    QFETCH(int, style);
+    QFETCH(QPoint, origin);
+    const PathStyle pathStyle = static_cast<PathStyle>(style);
+    const QSize area(kArea.width, kArea.height);
+    PathPictureOptions options{
+        .maxPasses = 400, .fieldArrows = true, .velocityArrows = true, .charge = true, .area = kArea};
+    const PathPicture whole = paintPath(sliders, pathStyle, area, options);
+    options.origin = origin;
+    const QSize size(200, 170);
+    const PathPicture part = paintPath(sliders, pathStyle, size, options);
+    const QPoint shift = whole.origin - origin;
+    QCOMPARE(part.origin, origin);
+    QCOMPARE(part.start, whole.start - shift);
+    QCOMPARE(part.image, whole.image.copy(QRect(shift, size)));
+    // The charge's 8 x 8 disc lies on the start point.
+    QRect disc;
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx)
+            if ((part.image.pixel(part.start + QPoint(dx, dy)) & 0xFFFFFF) == 0x0000FF)
+                disc |= QRect(part.start + QPoint(dx, dy), QSize(1, 1));
+    QCOMPARE(disc.size(), QSize(8, 8));
+    QVERIFY(disc.contains(part.start));
 }
 
 QTEST_MAIN(TestPathPainter)
