@@ -10,7 +10,7 @@ void startCourseware(shell::Program& program)
 {
     shell::registerShellWindows(program);
     lessons::registerLessonWindows(program);
-    program.windows().show(ui::WinId::FrmJudul);
+    program.windows().show(shell::win::FrmJudul);
 }
 
 }  // namespace app

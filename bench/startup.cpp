@@ -17,6 +17,7 @@
 
 #include "app/Courseware.h"
 #include "shell/context/Program.h"
+#include "ui/Window.h"
 #include "ui/Fonts.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowIds.h"
@@ -154,7 +155,7 @@ int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
     shell::Program program(platform);
     // Installed before the window exists, so a paint sent while it is being shown is
     // not missed.
-    FirstPaint filter([&program] { return program.windows().find(ui::WinId::FrmJudul); }, onPaint);
+    FirstPaint filter([&program] { return program.windows().find(shell::win::FrmJudul); }, onPaint);
     application.installEventFilter(&filter);
     app::startCourseware(program);
     tShown = monotonicNs();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "shell/context/Program.h"
+#include "shell/frame/Page.h"
 #include "ui/Fonts.h"
-#include "ui/PagedWindow.h"
 
 #include <QPushButton>
 
@@ -11,33 +10,26 @@ namespace lessons {
 // A numbered lesson page: white, with the page frame's row "&Print", "Isi", "E&xit",
 // " <" and the forward button. Each page supplies its form and its three page commands.
 template <class Form>
-class LessonPage : public ui::PagedWindow {
+class LessonPage : public shell::Page {
 protected:
-    LessonPage(ui::WinId id, shell::Program& program) : PagedWindow(id, program.windows()), program_(program)
+    LessonPage(ui::WinId id, shell::Program& program)
+        : Page(id, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25)})
     {
         form_.setupUi(this);
-        setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-        QPalette white = palette();
-        white.setColor(QPalette::Window, Qt::white);
-        setPalette(white);
-        setButtonRow({form_.ComPgUp, form_.ComPgDn, form_.ComExit, form_.ComIsi, form_.ComPrint});
+        setCommandRow({form_.ComPgUp, form_.ComPgDn, form_.ComExit, form_.ComIsi, form_.ComPrint}, form_.ComPrint,
+                      form_.ComExit);
         connect(form_.ComPgUp, &QPushButton::clicked, this, [this] { ComPgUp_Click(); });
         connect(form_.ComPgDn, &QPushButton::clicked, this, [this] { ComPgDn_Click(); });
         connect(form_.ComIsi, &QPushButton::clicked, this, [this] { ComIsi_Click(); });
-        connect(form_.ComPrint, &QPushButton::clicked, this, [this] { ComPrint_Click(); });
-        connect(form_.ComExit, &QPushButton::clicked, this, [this] { ComExit_Click(); });
     }
 
     virtual void ComPgUp_Click() = 0;
     virtual void ComPgDn_Click() = 0;
     virtual void ComIsi_Click() = 0;
 
-    ui::WindowRegistry& windows() { return registry(); }
-    shell::Program& program() { return program_; }
     Form& form() { return form_; }
 
 private:
-    shell::Program& program_;
     Form form_;
 };
 

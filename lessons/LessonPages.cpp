@@ -7,12 +7,18 @@
 
 namespace lessons {
 
-using ui::WinId;
+namespace win = shell::win;
 
-FrmPend::FrmPend(shell::Program& program) : LessonPage(WinId::FrmPend, program)
+FrmPend::FrmPend(shell::Program& program) : LessonPage(win::FrmPend, program)
 {
     for (QPlainTextEdit* paragraph : {form().Text1, form().Text5, form().Text6, form().Text7})
         paragraph->document()->setDocumentMargin(1);
+}
+
+void FrmPend::setParagraphsVisible(bool visible)
+{
+    for (QWidget* paragraph : {form().Text1, form().Text5, form().Text6, form().Text7})
+        paragraph->setVisible(visible);
 }
 
 void FrmPend::Form_Resize()
@@ -41,24 +47,24 @@ void FrmPend::placeClosingWords()
 void FrmPend::ComPgUp_Click()
 {
     windows().wipe(id());
-    windows().setControlsVisible(id(), ui::kPendParagraphs, false);
-    windows().show(WinId::FrmIsi1);
+    setParagraphsVisible(false);
+    windows().show(win::FrmIsi1);
 }
 
 void FrmPend::ComPgDn_Click()
 {
     windows().wipe(id());
     windows().hide(id());
-    windows().setControlsVisible(id(), ui::kPendParagraphs, false);
-    windows().show(WinId::FrmIsi);
+    setParagraphsVisible(false);
+    windows().show(win::FrmIsi);
 }
 
 void FrmPend::ComIsi_Click()
 {
-    windows().show(WinId::FrmIsi);
+    windows().show(win::FrmIsi);
 }
 
-FrmIsi1::FrmIsi1(shell::Program& program) : LessonPage(WinId::FrmIsi1, program)
+FrmIsi1::FrmIsi1(shell::Program& program) : LessonPage(win::FrmIsi1, program)
 {
 }
 
@@ -66,49 +72,49 @@ void FrmIsi1::ComPgUp_Click()
 {
     windows().wipe(id());
     windows().hide(id());
-    for (WinId note : {WinId::FrmIsi11, WinId::FrmIsi12, WinId::FrmIsi13, WinId::FrmIsi131, WinId::Frmisi1311,
-                       WinId::FrmIsi132})
+    for (ui::WinId note : {win::FrmIsi11, win::FrmIsi12, win::FrmIsi13, win::FrmIsi131, win::Frmisi1311,
+                       win::FrmIsi132})
         windows().hide(note);
-    windows().show(WinId::FrmIsi2);
+    windows().show(win::FrmIsi2);
 }
 
 void FrmIsi1::ComPgDn_Click()
 {
     windows().wipe(id());
     windows().hide(id());
-    windows().setControlsVisible(WinId::FrmPend, ui::kPendParagraphs, true);
-    windows().show(WinId::FrmPend);
+    shell::setIntroductionParagraphsVisible(windows(), true);
+    windows().show(win::FrmPend);
 }
 
 void FrmIsi1::ComIsi_Click()
 {
     windows().hide(id());
-    windows().show(WinId::FrmIsi);
+    windows().show(win::FrmIsi);
 }
 
-FrmIsi2::FrmIsi2(shell::Program& program) : LessonPage(WinId::FrmIsi2, program)
+FrmIsi2::FrmIsi2(shell::Program& program) : LessonPage(win::FrmIsi2, program)
 {
 }
 
 void FrmIsi2::ComPgUp_Click()
 {
     windows().wipe(id());
-    windows().show(WinId::FrmIsi3);
+    windows().show(win::FrmIsi3);
 }
 
 void FrmIsi2::ComPgDn_Click()
 {
     windows().wipe(id());
     windows().hide(id());
-    windows().show(WinId::FrmIsi1);
+    windows().show(win::FrmIsi1);
 }
 
 void FrmIsi2::ComIsi_Click()
 {
-    windows().show(WinId::FrmIsi);
+    windows().show(win::FrmIsi);
 }
 
-FrmIsi3::FrmIsi3(shell::Program& program) : LessonPage(WinId::FrmIsi3, program)
+FrmIsi3::FrmIsi3(shell::Program& program) : LessonPage(win::FrmIsi3, program)
 {
 }
 
@@ -117,21 +123,20 @@ void FrmIsi3::ComPgUp_Click()
     // The test opened from here writes no study-time line.
     windows().wipe(id());
     windows().close(id());
-    for (WinId lesson : ui::kLessonWindowsClosedByTest)
-        windows().close(lesson);
-    windows().show(WinId::FrmIsi5);
+    shell::closeLessonWindows(windows());
+    windows().show(win::FrmIsi5);
 }
 
 void FrmIsi3::ComPgDn_Click()
 {
     windows().wipe(id());
     windows().close(id());
-    windows().show(WinId::FrmIsi2);
+    windows().show(win::FrmIsi2);
 }
 
 void FrmIsi3::ComIsi_Click()
 {
-    windows().show(WinId::FrmIsi);
+    windows().show(win::FrmIsi);
 }
 
 }  // namespace lessons

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PagedWindow.h"
+#include "shell/frame/Page.h"
 
 #include <memory>
 
@@ -10,12 +10,10 @@ class FrmIsi;
 
 namespace shell {
 
-class Program;
-
 // The table of contents, the hub of the courseware: chapter links to the lesson pages,
 // the three demonstrations of the simulation and the test. Its creation starts the
 // study clock that the test entry writes to the record.
-class FrmIsi final : public ui::PagedWindow {
+class FrmIsi final : public Page {
     Q_OBJECT
 public:
     explicit FrmIsi(Program& program);
@@ -29,7 +27,6 @@ private:
     void startDemonstration(std::int16_t n);
     void showPage(ui::WinId page);
 
-    Program& program_;
     std::unique_ptr<Ui::FrmIsi> ui_;
     QString StudyTime;
 };

@@ -15,8 +15,6 @@
 
 namespace shell {
 
-using ui::WinId;
-
 namespace {
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
@@ -32,21 +30,16 @@ QPixmap creditsPicture()
 }  // namespace
 
 FrmJudul::FrmJudul(Program& program)
-    : PagedWindow(WinId::FrmJudul, program.windows()), program_(program), ui_(std::make_unique<Ui::FrmJudul>())
+    // Before the first paint the window shows blue.
+    : Page(win::FrmJudul, program, {ui::designFont(QStringLiteral("Arial"), 8.25, true), QColor(0, 0, 255)}),
+      ui_(std::make_unique<Ui::FrmJudul>())
 {
     ui_->setupUi(this);
-    setFont(ui::designFont(QStringLiteral("Arial"), 8.25, true));
     setWindowIcon(QIcon(QStringLiteral(":/assets/voltara.svg")));
-    // Before the first paint the window shows blue.
-    QPalette blue = palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    setPalette(blue);
     ui_->Picture2->setPixmap(creditsPicture());
 
-    setButtonRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint});
+    setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
-    connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmJudul::ComPrint_Click);
-    connect(ui_->ComExit, &QPushButton::clicked, this, &FrmJudul::ComExit_Click);
 }
 
 FrmJudul::~FrmJudul() = default;
@@ -59,17 +52,16 @@ void FrmJudul::Form_Load()
     if (pagesBehindMade_)
         return;
     pagesBehindMade_ = true;
-    auto& windows = program_.windows();
-    windows.window(WinId::FrmPend);
-    windows.window(WinId::FrmIsi);
-    windows.window(WinId::FrmIsi1);
-    windows.window(WinId::FrmIsi2);
+    for (ui::WinId page : {win::FrmPend, win::FrmIsi, win::FrmIsi1, win::FrmIsi2})
+        windows().window(page);
 }
 
 void FrmJudul::Form_Resize()
 {
     layoutButtonRow();
     postTabs(6);
+    // The learner types the name at once: the entry box has the focus once the Tabs are done.
+    QMetaObject::invokeMethod(ui_->Text5, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     setPanelVisible(true);
     QTimer::singleShot(0, this, &FrmJudul::layWordsOverInstructions);
 }
@@ -139,7 +131,7 @@ void FrmJudul::setPanelVisible(bool visible)
 void FrmJudul::ComPgUp_Click()
 {
     const QString identity = normalisedIdentity(ui_->Text5->text());
-    ui::Platform& platform = program_.platform();
+    ui::Platform& platform = program().platform();
     if (identity.isEmpty()) {
         platform.beep();
         platform.messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Error"),
@@ -148,14 +140,13 @@ void FrmJudul::ComPgUp_Click()
         return;
     }
     // A record that cannot be written has been reported; the learner stays here.
-    if (!program_.openRecord(this) || !program_.writeRecord(this, identity))
+    if (!program().record().open(this) || !program().record().write(this, identity))
         return;
     Form_Load();
     setPanelVisible(false);
-    auto& windows = program_.windows();
-    windows.wipe(WinId::FrmJudul);
-    windows.close(WinId::FrmJudul);
-    windows.show(WinId::FrmIsi);
+    windows().wipe(id());
+    windows().close(id());
+    windows().show(win::FrmIsi);
 }
 
 }  // namespace shell

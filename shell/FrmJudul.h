@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PagedWindow.h"
+#include "shell/frame/Page.h"
 
 #include <memory>
 
@@ -10,11 +10,9 @@ class FrmJudul;
 
 namespace shell {
 
-class Program;
-
 // The title window: the course title over a blue gradient, how to operate the
 // courseware, the credits, and the entry box for the learner's identity.
-class FrmJudul final : public ui::PagedWindow {
+class FrmJudul final : public Page {
     Q_OBJECT
 public:
     explicit FrmJudul(Program& program);
@@ -29,7 +27,6 @@ private:
     void setPanelVisible(bool visible);
     void layWordsOverInstructions();
 
-    Program& program_;
     std::unique_ptr<Ui::FrmJudul> ui_;
     bool pagesBehindMade_ = false;
 };

@@ -12,8 +12,8 @@ void registerShellWindows(Program& program)
 {
     assets::load();
     auto& windows = program.windows();
-    windows.add(ui::WinId::FrmJudul, [&program] { return new FrmJudul(program); });
-    windows.add(ui::WinId::FrmIsi, [&program] { return new FrmIsi(program); });
+    windows.add(win::FrmJudul, [&program] { return new FrmJudul(program); });
+    windows.add(win::FrmIsi, [&program] { return new FrmIsi(program); });
 }
 
 }  // namespace shell

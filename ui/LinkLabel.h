@@ -5,7 +5,8 @@
 namespace ui {
 
 // A label that acts as a link: the up-arrow pointer over it, and a click (press and
-// release on the label with the left button) does something.
+// release on the label with the left button) does something. The second press of a
+// double-click is not a second click.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -16,6 +17,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -1,15 +1,23 @@
 #include "ui/PagedWindow.h"
 
-#include "ui/WindowRegistry.h"
+#include <QResizeEvent>
 
 namespace ui {
 
 PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent)
     : Window(id, registry, parent)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
+}
+
+void PagedWindow::resizeEvent(QResizeEvent* event)
+{
+    // Once maximized the page keeps that size: with its minimum and maximum equal the
+    // window manager offers neither resizing nor maximizing.
+    if (isMaximized() && (minimumSize() != event->size() || maximumSize() != event->size()))
+        setFixedSize(event->size());
+    Window::resizeEvent(event);
 }
 
 void PagedWindow::setButtonRow(std::vector<QAbstractButton*> rightToLeft)
@@ -31,17 +39,6 @@ void PagedWindow::layoutButtonRow()
     }
 }
 
-void PagedWindow::ComPrint_Click()
-{
-    registry().print(id());
-}
-
-void PagedWindow::ComExit_Click()
-{
-    registry().close(id());
-    registry().end();
-}
-
 void PagedWindow::Form_Paint()
 {
     layoutButtonRow();
@@ -50,11 +47,6 @@ void PagedWindow::Form_Paint()
 void PagedWindow::Form_Resize()
 {
     layoutButtonRow();
-}
-
-void PagedWindow::closeRequested()
-{
-    ComExit_Click();
 }
 
 }  // namespace ui

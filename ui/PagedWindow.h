@@ -8,9 +8,9 @@
 
 namespace ui {
 
-// The frame every full-screen page shares: it opens maximized with a fixed border and
-// no minimize or maximize box, keeps its button row in the bottom right corner, and
-// offers the print and exit commands. A page lists its buttons and its commands.
+// The frame every full-screen page shares: it opens maximized and then keeps that size,
+// with only a close box (a page cannot be minimized, resized or lost behind others by
+// accident), and keeps its button row in the bottom right corner.
 class PagedWindow : public Window {
     Q_OBJECT
 public:
@@ -22,14 +22,9 @@ protected:
     void setButtonRow(std::vector<QAbstractButton*> rightToLeft);
     void layoutButtonRow();
 
-    // Print this window.
-    virtual void ComPrint_Click();
-    // Close this window, then end the program.
-    virtual void ComExit_Click();
-
     void Form_Paint() override;
     void Form_Resize() override;
-    void closeRequested() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::vector<QAbstractButton*> buttonRow_;

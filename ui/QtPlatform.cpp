@@ -20,26 +20,30 @@ void QtPlatform::messageBox(QWidget* parent, Icon icon, const QString& title, co
     box.exec();
 }
 
-QString QtPlatform::printImage(const QImage& image, const QString& jobName)
+PrintOutcome QtPlatform::printImage(const QImage& image, const QString& jobName)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return QStringLiteral("Tidak ada printer yang terpasang.");
+        return {PrintOutcome::Kind::NoPrinter, {}};
+    const PrintOutcome failed{PrintOutcome::Kind::PrinterFailed, info.printerName()};
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(jobName);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
-        return QStringLiteral("Printer \"%1\" tidak dapat dipakai.").arg(info.printerName());
-    // One page: the window image as large as the page allows, keeping its proportions.
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
+        return failed;
+    paintOnePage(painter, painter.viewport(), image);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("Printer \"%1\" melaporkan kesalahan.").arg(info.printerName());
+        return failed;
     return {};
+}
+
+void paintOnePage(QPainter& painter, const QRect& page, const QImage& image)
+{
+    QImage pixels = image;
+    pixels.setDevicePixelRatio(1);
+    QSize size = pixels.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), pixels);
 }
 
 QDateTime QtPlatform::now()

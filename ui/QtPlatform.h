@@ -9,7 +9,7 @@ class QtPlatform final : public Platform {
 public:
     void beep() override;
     void messageBox(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
-    QString printImage(const QImage& image, const QString& jobName) override;
+    PrintOutcome printImage(const QImage& image, const QString& jobName) override;
     QDateTime now() override;
 };
 

@@ -1,4 +1,4 @@
-#include "Sprite.h"
+#include "ui/Sprite.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "TextFormat.h"
+#include "ui/TextFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 namespace ui {
@@ -13,7 +14,7 @@ namespace ui {
 Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
     : QWidget(parent, Qt::Window), id_(id), registry_(registry)
 {
-    setObjectName(QLatin1String(windowName(id)));
+    setObjectName(registry.nameOf(id));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -44,6 +45,17 @@ void Window::paintEvent(QPaintEvent*)
         Form_Paint();
     }
     QPainter(this).drawImage(0, 0, surface_.image());
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && !event->isAutoRepeat() && button && button->isEnabled() && button->isVisible()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Window::resizeEvent(QResizeEvent* event)

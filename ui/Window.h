@@ -40,6 +40,8 @@ protected:
     void postTabs(int count);
 
     void paintEvent(QPaintEvent* event) override;
+    // Enter on a focused command button presses it, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -2,10 +2,44 @@
 
 #include "ui/Platform.h"
 
+#include <QWidget>
+
 namespace shell {
 
+bool RecordBook::open(QWidget* over)
+{
+    if (auto failure = file_.open())
+        return failed(over, *failure);
+    return true;
+}
+
+bool RecordBook::write(QWidget* over, const QString& line)
+{
+    if (auto failure = file_.appendLine(line)) {
+        file_.close();
+        return failed(over, *failure);
+    }
+    return true;
+}
+
+bool RecordBook::failed(QWidget* over, const Failure& failure)
+{
+    program_.report(over, failure);
+    return false;
+}
+
+void StudyClock::start()
+{
+    start_ = platform_.now();
+}
+
+qint64 StudyClock::elapsedSeconds() const
+{
+    return start_.secsTo(platform_.now());
+}
+
 Program::Program(ui::Platform& platform, QString recordFileName)
-    : platform_(platform), windows_(platform), record_(std::move(recordFileName))
+    : platform_(platform), windows_(&win::name), record_(*this, std::move(recordFileName)), studyClock_(platform)
 {
     // Ending the program closes the record with every written line kept.
     QObject::connect(&windows_, &ui::WindowRegistry::ending, &windows_, [this] { record_.close(); });
@@ -13,34 +47,27 @@ Program::Program(ui::Platform& platform, QString recordFileName)
 
 Program::~Program() = default;
 
-bool Program::openRecord(QWidget* parent)
+void Program::report(QWidget* over, const Failure& failure)
 {
-    if (auto failure = record_.open()) {
-        reportRecordFailure(parent, *failure);
-        return false;
-    }
-    return true;
+    platform_.messageBox(over, ui::Platform::Icon::Exclamation, QStringLiteral("Error"), failure.text);
 }
 
-bool Program::writeRecord(QWidget* parent, const QString& line)
+bool Program::print(QWidget* window)
 {
-    // After a failed write the file is closed and opened afresh by the next line, so a
-    // learner who frees the disk or fixes the folder can go on.
-    if (!record_.isOpen() && !openRecord(parent))
+    const ui::PrintOutcome outcome = platform_.printImage(window->grab().toImage(), window->windowTitle());
+    using Kind = ui::PrintOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Printed:
+        return true;
+    case Kind::NoPrinter:
+        report(window, {QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang.")});
         return false;
-    if (auto failure = record_.appendLine(line)) {
-        record_.close();
-        reportRecordFailure(parent, *failure);
+    case Kind::PrinterFailed:
+        report(window, {QStringLiteral("Halaman ini tidak dapat dicetak. Printer \"%1\" melaporkan kesalahan.")
+                            .arg(outcome.printerName)});
         return false;
     }
-    return true;
-}
-
-void Program::reportRecordFailure(QWidget* parent, const RecordFile::Failure& failure)
-{
-    platform_.messageBox(parent, ui::Platform::Icon::Exclamation, QStringLiteral("Error"),
-                         QStringLiteral("Berkas catatan %1 tidak dapat dibuka atau ditulis: %2")
-                             .arg(record_.fileName(), failure.reason));
+    return false;
 }
 
 }  // namespace shell

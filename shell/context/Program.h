@@ -1,11 +1,15 @@
 #pragma once
 
+#include "shell/context/Failure.h"
 #include "shell/context/RecordFile.h"
+#include "shell/context/WindowIds.h"
 #include "ui/WindowRegistry.h"
 
 #include <QDateTime>
 
 #include <cstdint>
+
+class QWidget;
 
 namespace ui {
 class Platform;
@@ -13,8 +17,55 @@ class Platform;
 
 namespace shell {
 
-// What the whole program shares: the platform services, the window registry, the
-// record file, the study clock and the case number. main() makes one and hands it to
+class Program;
+
+// IDENT.DAT as the windows use it: each line is appended whole or not at all, and a
+// failure is told to the learner. After a failure the file is closed, so the next line
+// opens it afresh (a learner who frees the disk can go on).
+class RecordBook {
+public:
+    RecordBook(Program& program, QString fileName) : program_(program), file_(std::move(fileName)) {}
+
+    // Opens the record for appending; false (and the learner told) when it cannot be.
+    bool open(QWidget* over);
+    // Appends one line, opening the record first when it is closed.
+    bool write(QWidget* over, const QString& line);
+    void close() { file_.close(); }
+    bool isOpen() const { return file_.isOpen(); }
+
+private:
+    bool failed(QWidget* over, const Failure& failure);
+
+    Program& program_;
+    RecordFile file_;
+};
+
+// When this learner's study began: the contents page starts it, and the study time is
+// read from it when the learner goes to the test.
+class StudyClock {
+public:
+    explicit StudyClock(ui::Platform& platform) : platform_(platform) {}
+    void start();
+    QDateTime started() const { return start_; }
+    qint64 elapsedSeconds() const;
+
+private:
+    ui::Platform& platform_;
+    QDateTime start_;
+};
+
+// NoKasus: the field arrangement a demonstration asks for (1 magnetic, 2 electric,
+// 3 both), or the question the test prepares (1 to 15).
+class CaseNumber {
+public:
+    std::int16_t value() const { return value_; }
+    void set(std::int16_t value) { value_ = value; }
+
+private:
+    std::int16_t value_ = 0;
+};
+
+// What the whole program shares, as small services. main() makes one and hands it to
 // every window it creates; each test makes a fresh one.
 class Program {
 public:
@@ -25,23 +76,23 @@ public:
 
     ui::Platform& platform() { return platform_; }
     ui::WindowRegistry& windows() { return windows_; }
-    RecordFile& record() { return record_; }
+    RecordBook& record() { return record_; }
+    StudyClock& studyClock() { return studyClock_; }
+    CaseNumber& caseNumber() { return caseNumber_; }
 
-    // Opens the record for appending, and appends one line (opening it when it is not
-    // open); on failure the learner is told in a message box over `parent` and false is
-    // returned.
-    bool openRecord(QWidget* parent);
-    bool writeRecord(QWidget* parent, const QString& line);
+    // The one place a failure reaches the learner: the "Error" message box over `over`.
+    void report(QWidget* over, const Failure& failure);
 
-    QDateTime studyStart;
-    std::int16_t noKasus = 0;
+    // Prints an image of the window as one page; false (and the learner told) when the
+    // printer is missing or fails.
+    bool print(QWidget* window);
 
 private:
-    void reportRecordFailure(QWidget* parent, const RecordFile::Failure& failure);
-
     ui::Platform& platform_;
     ui::WindowRegistry windows_;
-    RecordFile record_;
+    RecordBook record_;
+    StudyClock studyClock_;
+    CaseNumber caseNumber_;
 };
 
 }  // namespace shell

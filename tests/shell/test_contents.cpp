@@ -1,5 +1,5 @@
 // The contents page: its entries, the study-time line and the demonstration entries.
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 #include "ui/Window.h"
 
 #include <QLabel>
@@ -8,6 +8,7 @@
 
 using testing::CoursewareFixture;
 using ui::WinId;
+namespace win = shell::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 
@@ -20,6 +21,7 @@ private slots:
     void chapterLinkOpensItsPage();
     void evaluasiClosesLessonsAndWritesStudyTime_data();
     void evaluasiClosesLessonsAndWritesStudyTime();
+    void doubleClickOnEvaluasiIsOneClick();
     void demonstrationSetsCaseAndOpensFreshSimulation_data();
     void demonstrationSetsCaseAndOpensFreshSimulation();
     void exitEndsWithEveryLineKept();
@@ -30,7 +32,7 @@ void startAtContents(CoursewareFixture& f)
 {
     f.start();
     f.confirmIdentity(QStringLiteral("Ani"));
-    QVERIFY(f.isShown(WinId::FrmIsi));
+    QVERIFY(f.isShown(win::FrmIsi));
 }
 }  // namespace
 
@@ -63,24 +65,24 @@ void TestContents::entriesReadAsDesigned()
     QFETCH(bool, link);
     CoursewareFixture f;
     startAtContents(f);
-    auto* label = f.control<QLabel>(WinId::FrmIsi, qPrintable(name));
+    auto* label = f.control<QLabel>(win::FrmIsi, qPrintable(name));
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QVERIFY(label->isVisible());
     QCOMPARE(label->cursor().shape(), link ? Qt::UpArrowCursor : Qt::ArrowCursor);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    QCOMPARE(f.windows().find(WinId::FrmIsi)->windowTitle(), QStringLiteral("Daftar Isi"));
+    QCOMPARE(f.windows().find(win::FrmIsi)->windowTitle(), QStringLiteral("Daftar Isi"));
 }
 
 void TestContents::chapterLinkOpensItsPage_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<WinId>("page");
-    QTest::newRow("Pendahuluan") << "LabHal1" << WinId::FrmPend;
-    QTest::newRow("Medan Magnet") << "LabHal2" << WinId::FrmIsi1;
-    QTest::newRow("Medan Listrik") << "LabHal3" << WinId::FrmIsi2;
-    QTest::newRow("Magnet dan Listrik") << "LabHal31" << WinId::FrmIsi2;
-    QTest::newRow("Kesimpulan") << "LabHal4" << WinId::FrmIsi3;
+    QTest::newRow("Pendahuluan") << "LabHal1" << win::FrmPend;
+    QTest::newRow("Medan Magnet") << "LabHal2" << win::FrmIsi1;
+    QTest::newRow("Medan Listrik") << "LabHal3" << win::FrmIsi2;
+    QTest::newRow("Magnet dan Listrik") << "LabHal31" << win::FrmIsi2;
+    QTest::newRow("Kesimpulan") << "LabHal4" << win::FrmIsi3;
 }
 
 void TestContents::chapterLinkOpensItsPage()
@@ -89,12 +91,12 @@ void TestContents::chapterLinkOpensItsPage()
     QFETCH(WinId, page);
     CoursewareFixture f;
     startAtContents(f);
-    f.click(WinId::FrmIsi, qPrintable(link));
+    f.click(win::FrmIsi, qPrintable(link));
     QVERIFY(f.isShown(page));
-    QVERIFY(f.isShown(WinId::FrmIsi));
-    if (page == WinId::FrmPend)
-        for (const char* paragraph : ui::kPendParagraphs)
-            QVERIFY2(f.control(WinId::FrmPend, paragraph)->isVisible(), paragraph);
+    QVERIFY(f.isShown(win::FrmIsi));
+    if (page == win::FrmPend)
+        for (const char* paragraph : testing::kPendParagraphs)
+            QVERIFY2(f.control(win::FrmPend, paragraph)->isVisible(), paragraph);
 }
 
 void TestContents::evaluasiClosesLessonsAndWritesStudyTime_data()
@@ -115,17 +117,32 @@ void TestContents::evaluasiClosesLessonsAndWritesStudyTime()
     f.start();
     f.platform().clock = f.platform().clock.addSecs(secondsOnTitle);
     f.confirmIdentity(QStringLiteral("Ani"));
-    f.click(WinId::FrmIsi, "LabHal4");  // opens the conclusion page too
+    f.click(win::FrmIsi, "LabHal4");  // opens the conclusion page too
     f.platform().clock = f.platform().clock.addSecs(secondsReading);
 
     QTest::ignoreMessage(QtWarningMsg, "window FrmIsi5 is not built yet");
-    f.click(WinId::FrmIsi, "LabHal5");
+    f.click(win::FrmIsi, "LabHal5");
 
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n") + line);
-    for (WinId closed : {WinId::FrmIsi1, WinId::FrmIsi2, WinId::FrmIsi3})
+    for (WinId closed : {win::FrmIsi1, win::FrmIsi2, win::FrmIsi3})
         QCOMPARE(f.windows().find(closed), nullptr);
-    QVERIFY(f.windows().find(WinId::FrmPend));
-    QVERIFY(f.isShown(WinId::FrmIsi));
+    QVERIFY(f.windows().find(win::FrmPend));
+    QVERIFY(f.isShown(win::FrmIsi));
+}
+
+void TestContents::doubleClickOnEvaluasiIsOneClick()
+{
+    CoursewareFixture f;
+    f.start();
+    int testPagesMade = 0;
+    f.windows().add(win::FrmIsi5, [&] {
+        ++testPagesMade;
+        return new ui::Window(win::FrmIsi5, f.windows());
+    });
+    f.confirmIdentity(QStringLiteral("Ani"));
+    CoursewareFixture::doubleClick(f.control(win::FrmIsi, "LabHal5"));
+    QCOMPARE(f.recordContent(), QByteArray("Ani\r\nwaktu belajar : 00:00:00\r\n"));
+    QCOMPARE(testPagesMade, 1);
 }
 
 void TestContents::demonstrationSetsCaseAndOpensFreshSimulation_data()
@@ -144,19 +161,19 @@ void TestContents::demonstrationSetsCaseAndOpensFreshSimulation()
     CoursewareFixture f;
     // A stand-in simulation window records which case it was made for.
     QList<int> madeFor;
-    f.windows().add(WinId::FrmProg, [&] {
-        madeFor.append(f.program().noKasus);
-        return new ui::Window(WinId::FrmProg, f.windows());
+    f.windows().add(win::FrmProg, [&] {
+        madeFor.append(f.program().caseNumber().value());
+        return new ui::Window(win::FrmProg, f.windows());
     });
     startAtContents(f);
-    f.click(WinId::FrmIsi, "Label10");
-    QPointer<QWidget> first = f.windows().find(WinId::FrmProg);
-    f.click(WinId::FrmIsi, qPrintable(entry));
+    f.click(win::FrmIsi, "Label10");
+    QPointer<QWidget> first = f.windows().find(win::FrmProg);
+    f.click(win::FrmIsi, qPrintable(entry));
 
-    QCOMPARE(f.program().noKasus, kasus);
+    QCOMPARE(f.program().caseNumber().value(), kasus);
     QCOMPARE(madeFor, (QList<int>{1, kasus}));
     QVERIFY(first.isNull());
-    QVERIFY(f.isShown(WinId::FrmProg));
+    QVERIFY(f.isShown(win::FrmProg));
 }
 
 void TestContents::exitEndsWithEveryLineKept()
@@ -165,12 +182,12 @@ void TestContents::exitEndsWithEveryLineKept()
     startAtContents(f);
     bool ended = false;
     QObject::connect(&f.windows(), &ui::WindowRegistry::ending, [&] { ended = true; });
-    f.click(WinId::FrmIsi, "ComExit");
+    f.click(win::FrmIsi, "ComExit");
 
     QVERIFY(ended);
     QVERIFY(!f.program().record().isOpen());
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n"));
-    for (int i = 0; i < ui::kWindowCount; ++i)
+    for (int i = 0; i < shell::win::kCount; ++i)
         QCOMPARE(f.windows().find(static_cast<WinId>(i)), nullptr);
 }
 

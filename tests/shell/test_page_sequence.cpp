@@ -1,15 +1,17 @@
 // The page frame and the page sequence: each command hides, closes and shows exactly
 // the windows it should, and the introduction page never appears without its
 // paragraphs.
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 #include "ui/Window.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 using testing::CoursewareFixture;
 using ui::WinId;
+namespace win = shell::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 
@@ -35,6 +37,8 @@ private slots:
     void repaintPutsButtonRowBackInTheCorner_data();
     void repaintPutsButtonRowBackInTheCorner();
     void wipeWhitensUntilNextRepaint();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void testFromConclusionWritesNoStudyTime();
     void printFailureIsReported();
 };
@@ -46,45 +50,46 @@ void TestPageSequence::commandsLeaveTheRightWindows_data()
     QTest::addColumn<Windows>("hidden");  // open but not visible
     QTest::addColumn<Windows>("closed");
     QTest::addColumn<bool>("paragraphs");
+    QTest::addColumn<bool>("wipesItsPage");  // the last command whitens its own page first
 
-    const Click contentsNext{WinId::FrmIsi, "ComPgUp"};
-    const Click pendNext{WinId::FrmPend, "ComPgUp"};
-    const Click isi1Next{WinId::FrmIsi1, "ComPgUp"};
-    const Click isi2Next{WinId::FrmIsi2, "ComPgUp"};
+    const Click contentsNext{win::FrmIsi, "ComPgUp"};
+    const Click pendNext{win::FrmPend, "ComPgUp"};
+    const Click isi1Next{win::FrmIsi1, "ComPgUp"};
+    const Click isi2Next{win::FrmIsi2, "ComPgUp"};
 
-    QTest::newRow("contents >") << Path{contentsNext} << Windows{WinId::FrmIsi, WinId::FrmPend} << Windows{}
-                                << Windows{WinId::FrmJudul} << true;
+    QTest::newRow("contents >") << Path{contentsNext} << Windows{win::FrmIsi, win::FrmPend} << Windows{}
+                                << Windows{win::FrmJudul} << true << true;
     QTest::newRow("page 1 >") << Path{contentsNext, pendNext}
-                              << Windows{WinId::FrmIsi, WinId::FrmPend, WinId::FrmIsi1} << Windows{} << Windows{}
-                              << false;
-    QTest::newRow("page 1 <") << Path{contentsNext, {WinId::FrmPend, "ComPgDn"}} << Windows{WinId::FrmIsi}
-                              << Windows{WinId::FrmPend} << Windows{} << false;
-    QTest::newRow("page 1 Isi") << Path{contentsNext, {WinId::FrmPend, "ComIsi"}}
-                                << Windows{WinId::FrmIsi, WinId::FrmPend} << Windows{} << Windows{} << true;
-    QTest::newRow("page 1 >, page 2 <") << Path{contentsNext, pendNext, {WinId::FrmIsi1, "ComPgDn"}}
-                                        << Windows{WinId::FrmPend} << Windows{WinId::FrmIsi1} << Windows{} << true;
+                              << Windows{win::FrmIsi, win::FrmPend, win::FrmIsi1} << Windows{} << Windows{}
+                              << false << true;
+    QTest::newRow("page 1 <") << Path{contentsNext, {win::FrmPend, "ComPgDn"}} << Windows{win::FrmIsi}
+                              << Windows{win::FrmPend} << Windows{} << false << true;
+    QTest::newRow("page 1 Isi") << Path{contentsNext, {win::FrmPend, "ComIsi"}}
+                                << Windows{win::FrmIsi, win::FrmPend} << Windows{} << Windows{} << true << false;
+    QTest::newRow("page 1 >, page 2 <") << Path{contentsNext, pendNext, {win::FrmIsi1, "ComPgDn"}}
+                                        << Windows{win::FrmPend} << Windows{win::FrmIsi1} << Windows{} << true << true;
     QTest::newRow("page 1 >, page 2 Isi, Pendahuluan")
-        << Path{contentsNext, pendNext, {WinId::FrmIsi1, "ComIsi"}, {WinId::FrmIsi, "LabHal1"}}
-        << Windows{WinId::FrmIsi, WinId::FrmPend} << Windows{WinId::FrmIsi1} << Windows{} << true;
-    QTest::newRow("page 2 >") << Path{contentsNext, pendNext, isi1Next} << Windows{WinId::FrmIsi2}
-                              << Windows{WinId::FrmIsi1} << Windows{} << false;
+        << Path{contentsNext, pendNext, {win::FrmIsi1, "ComIsi"}, {win::FrmIsi, "LabHal1"}}
+        << Windows{win::FrmIsi, win::FrmPend} << Windows{win::FrmIsi1} << Windows{} << true << false;
+    QTest::newRow("page 2 >") << Path{contentsNext, pendNext, isi1Next} << Windows{win::FrmIsi2}
+                              << Windows{win::FrmIsi1} << Windows{} << false << true;
     QTest::newRow("page 3 >") << Path{contentsNext, pendNext, isi1Next, isi2Next}
-                              << Windows{WinId::FrmIsi2, WinId::FrmIsi3} << Windows{WinId::FrmIsi1} << Windows{}
-                              << false;
-    QTest::newRow("page 3 <") << Path{contentsNext, pendNext, isi1Next, {WinId::FrmIsi2, "ComPgDn"}}
-                              << Windows{WinId::FrmIsi1} << Windows{WinId::FrmIsi2} << Windows{} << false;
-    QTest::newRow("page 3 Isi") << Path{contentsNext, pendNext, isi1Next, {WinId::FrmIsi2, "ComIsi"}}
-                                << Windows{WinId::FrmIsi, WinId::FrmIsi2} << Windows{WinId::FrmIsi1} << Windows{}
-                                << false;
-    QTest::newRow("page 4 <") << Path{contentsNext, pendNext, isi1Next, isi2Next, {WinId::FrmIsi3, "ComPgDn"}}
-                              << Windows{WinId::FrmIsi2} << Windows{WinId::FrmIsi1} << Windows{WinId::FrmIsi3}
-                              << false;
-    QTest::newRow("page 4 &Isi") << Path{contentsNext, pendNext, isi1Next, isi2Next, {WinId::FrmIsi3, "ComIsi"}}
-                                 << Windows{WinId::FrmIsi, WinId::FrmIsi3} << Windows{WinId::FrmIsi1} << Windows{}
-                                 << false;
-    QTest::newRow("page 4 &Test") << Path{contentsNext, pendNext, isi1Next, isi2Next, {WinId::FrmIsi3, "ComPgUp"}}
-                                  << Windows{WinId::FrmIsi, WinId::FrmPend} << Windows{}
-                                  << Windows{WinId::FrmIsi1, WinId::FrmIsi2, WinId::FrmIsi3} << false;
+                              << Windows{win::FrmIsi2, win::FrmIsi3} << Windows{win::FrmIsi1} << Windows{}
+                              << false << true;
+    QTest::newRow("page 3 <") << Path{contentsNext, pendNext, isi1Next, {win::FrmIsi2, "ComPgDn"}}
+                              << Windows{win::FrmIsi1} << Windows{win::FrmIsi2} << Windows{} << false << true;
+    QTest::newRow("page 3 Isi") << Path{contentsNext, pendNext, isi1Next, {win::FrmIsi2, "ComIsi"}}
+                                << Windows{win::FrmIsi, win::FrmIsi2} << Windows{win::FrmIsi1} << Windows{}
+                                << false << false;
+    QTest::newRow("page 4 <") << Path{contentsNext, pendNext, isi1Next, isi2Next, {win::FrmIsi3, "ComPgDn"}}
+                              << Windows{win::FrmIsi2} << Windows{win::FrmIsi1} << Windows{win::FrmIsi3}
+                              << false << true;
+    QTest::newRow("page 4 &Isi") << Path{contentsNext, pendNext, isi1Next, isi2Next, {win::FrmIsi3, "ComIsi"}}
+                                 << Windows{win::FrmIsi, win::FrmIsi3} << Windows{win::FrmIsi1} << Windows{}
+                                 << false << false;
+    QTest::newRow("page 4 &Test") << Path{contentsNext, pendNext, isi1Next, isi2Next, {win::FrmIsi3, "ComPgUp"}}
+                                  << Windows{win::FrmIsi, win::FrmPend} << Windows{}
+                                  << Windows{win::FrmIsi1, win::FrmIsi2, win::FrmIsi3} << false << true;
 }
 
 void TestPageSequence::commandsLeaveTheRightWindows()
@@ -94,22 +99,37 @@ void TestPageSequence::commandsLeaveTheRightWindows()
     QFETCH(Windows, hidden);
     QFETCH(Windows, closed);
     QFETCH(bool, paragraphs);
+    QFETCH(bool, wipesItsPage);
     CoursewareFixture f;
     f.start();
     f.confirmIdentity(QStringLiteral("Ani"));
-    for (const Click& click : path)
+    for (const Click& click : path.mid(0, path.size() - 1))
         f.click(click.window, click.control);
 
+    // The page is painted grey first, so its wipe shows even on a white page.
+    const Click& last = path.back();
+    QPointer<ui::Window> page = f.windows().find(last.window);
+    QPalette grey = page->palette();
+    grey.setColor(QPalette::Window, Qt::gray);
+    page->setPalette(grey);
+    page->repaint();
+    QTest::mouseClick(f.control(last.window, last.control), Qt::LeftButton);
+    QVERIFY(page);
+    const QPoint corner(std::min(page->surface().width(), 640) - 1, std::min(page->surface().height(), 480) - 1);
+    for (QPoint at : {QPoint(0, 0), corner, QPoint(320, 240)})
+        QCOMPARE(QColor(page->surface().pixel(at.x(), at.y())), wipesItsPage ? QColor(Qt::white) : QColor(Qt::gray));
+    CoursewareFixture::settle();
+
     for (WinId id : shown)
-        QVERIFY2(f.isShown(id), ui::windowName(id));
+        QVERIFY2(f.isShown(id), qPrintable(win::name(id)));
     for (WinId id : hidden) {
-        QVERIFY2(f.windows().find(id), ui::windowName(id));
-        QVERIFY2(!f.isShown(id), ui::windowName(id));
+        QVERIFY2(f.windows().find(id), qPrintable(win::name(id)));
+        QVERIFY2(!f.isShown(id), qPrintable(win::name(id)));
     }
     for (WinId id : closed)
-        QVERIFY2(!f.windows().find(id), ui::windowName(id));
-    for (const char* paragraph : ui::kPendParagraphs)
-        QVERIFY2(!f.control(WinId::FrmPend, paragraph)->isHidden() == paragraphs, paragraph);
+        QVERIFY2(!f.windows().find(id), qPrintable(win::name(id)));
+    for (const char* paragraph : testing::kPendParagraphs)
+        QVERIFY2(!f.control(win::FrmPend, paragraph)->isHidden() == paragraphs, paragraph);
 }
 
 void TestPageSequence::pageFrameReadsAsDesigned_data()
@@ -121,14 +141,14 @@ void TestPageSequence::pageFrameReadsAsDesigned_data()
     QTest::addColumn<QStringList>("buttons");  // left to right
     const QString lesson = QStringLiteral("Gerak muatan dalam medan seragam");
     const QStringList row{"&Print", "Isi", "E&xit", " <", " >"};
-    QTest::newRow("FrmPend") << WinId::FrmPend << "Pendahuluan" << " 1" << 584 << row;
-    QTest::newRow("FrmIsi1") << WinId::FrmIsi1 << lesson << " 2" << 576 << row;
-    QTest::newRow("FrmIsi2") << WinId::FrmIsi2 << lesson << "3" << 568 << row;
-    QTest::newRow("FrmIsi3") << WinId::FrmIsi3 << lesson << "4" << 592
+    QTest::newRow("FrmPend") << win::FrmPend << "Pendahuluan" << " 1" << 584 << row;
+    QTest::newRow("FrmIsi1") << win::FrmIsi1 << lesson << " 2" << 576 << row;
+    QTest::newRow("FrmIsi2") << win::FrmIsi2 << lesson << "3" << 568 << row;
+    QTest::newRow("FrmIsi3") << win::FrmIsi3 << lesson << "4" << 592
                              << QStringList{"&Print", "&Isi", "E&xit", " <", "&Test"};
-    QTest::newRow("FrmIsi") << WinId::FrmIsi << "Daftar Isi" << QString() << 0
+    QTest::newRow("FrmIsi") << win::FrmIsi << "Daftar Isi" << QString() << 0
                             << QStringList{"&Print", "E&xit", " >"};
-    QTest::newRow("FrmJudul") << WinId::FrmJudul << "Program Visualisasi 3-D" << QString() << 0
+    QTest::newRow("FrmJudul") << win::FrmJudul << "Program Visualisasi 3-D" << QString() << 0
                               << QStringList{"&Print", "E&xit", " >"};
 }
 
@@ -147,6 +167,10 @@ void TestPageSequence::pageFrameReadsAsDesigned()
     QCOMPARE(w->windowTitle(), caption);
     QVERIFY(w->windowState() & Qt::WindowMaximized);
     QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    // Fixed: the window manager offers no resizing, so the page cannot be lost or torn.
+    QCOMPARE(w->minimumSize(), w->size());
+    QCOMPARE(w->maximumSize(), w->size());
 
     auto* number = w->findChild<QLabel*>(QStringLiteral("LabelHal"));
     QCOMPARE(number != nullptr, !pageNumber.isNull());
@@ -170,10 +194,10 @@ void TestPageSequence::pageFrameReadsAsDesigned()
 void TestPageSequence::repaintPutsButtonRowBackInTheCorner_data()
 {
     QTest::addColumn<WinId>("page");
-    QTest::newRow("FrmIsi") << WinId::FrmIsi;
-    QTest::newRow("FrmPend") << WinId::FrmPend;
-    QTest::newRow("FrmIsi1") << WinId::FrmIsi1;
-    QTest::newRow("FrmIsi3") << WinId::FrmIsi3;
+    QTest::newRow("FrmIsi") << win::FrmIsi;
+    QTest::newRow("FrmPend") << win::FrmPend;
+    QTest::newRow("FrmIsi1") << win::FrmIsi1;
+    QTest::newRow("FrmIsi3") << win::FrmIsi3;
 }
 
 void TestPageSequence::repaintPutsButtonRowBackInTheCorner()
@@ -198,10 +222,10 @@ void TestPageSequence::wipeWhitensUntilNextRepaint()
 {
     CoursewareFixture f;
     f.start();
-    auto* title = static_cast<ui::Window*>(f.windows().find(WinId::FrmJudul));
+    auto* title = static_cast<ui::Window*>(f.windows().find(win::FrmJudul));
     title->repaint();
     QCOMPARE(QColor(title->surface().pixel(600, 1)), QColor(0, 0, 255));
-    f.windows().wipe(WinId::FrmJudul);
+    f.windows().wipe(win::FrmJudul);
     QCOMPARE(QColor(title->surface().pixel(600, 1)), QColor(Qt::white));
     const int right = std::min(title->surface().width(), 640) - 1;
     const int bottom = std::min(title->surface().height(), 480) - 1;
@@ -210,14 +234,39 @@ void TestPageSequence::wipeWhitensUntilNextRepaint()
     QCOMPARE(QColor(title->surface().pixel(600, 1)), QColor(0, 0, 255));
 }
 
+void TestPageSequence::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestPageSequence::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    CoursewareFixture f;
+    f.start();
+    f.confirmIdentity(QStringLiteral("Ani"));
+    auto* next = f.control<QAbstractButton>(win::FrmIsi, "ComPgUp");
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key(key));
+    CoursewareFixture::settle();
+    QVERIFY(f.isShown(win::FrmPend));
+    auto* back = f.control<QAbstractButton>(win::FrmPend, "ComPgDn");
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key(key), Qt::KeypadModifier);
+    CoursewareFixture::settle();
+    QVERIFY(!f.isShown(win::FrmPend));
+}
+
 void TestPageSequence::testFromConclusionWritesNoStudyTime()
 {
     CoursewareFixture f;
     f.start();
     f.confirmIdentity(QStringLiteral("Ani"));
-    f.click(WinId::FrmIsi, "LabHal4");
+    f.click(win::FrmIsi, "LabHal4");
     QTest::ignoreMessage(QtWarningMsg, "window FrmIsi5 is not built yet");
-    f.click(WinId::FrmIsi3, "ComPgUp");
+    f.click(win::FrmIsi3, "ComPgUp");
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n"));
 }
 
@@ -225,18 +274,23 @@ void TestPageSequence::printFailureIsReported()
 {
     CoursewareFixture f;
     f.start();
-    f.click(WinId::FrmJudul, "ComPrint");
+    f.click(win::FrmJudul, "ComPrint");
     QCOMPARE(f.platform().printed.size(), 1);
-    QCOMPARE(f.platform().printed.front().size(), f.windows().find(WinId::FrmJudul)->size());
+    QCOMPARE(f.platform().printed.front().size(), f.windows().find(win::FrmJudul)->size());
     QVERIFY(f.platform().messages.isEmpty());
 
-    f.platform().printerFailure = QStringLiteral("Tidak ada printer yang terpasang.");
-    f.click(WinId::FrmJudul, "ComPrint");
+    f.platform().printer = {ui::PrintOutcome::Kind::NoPrinter, {}};
+    f.click(win::FrmJudul, "ComPrint");
+    f.platform().printer = {ui::PrintOutcome::Kind::PrinterFailed, QStringLiteral("Lab-1")};
+    f.click(win::FrmJudul, "ComPrint");
     QCOMPARE(f.platform().printed.size(), 1);
-    QCOMPARE(f.platform().messages.size(), 1);
-    QCOMPARE(f.platform().messages.front().title, QStringLiteral("Error"));
-    QVERIFY(f.platform().messages.front().text.contains(f.platform().printerFailure));
-    QVERIFY(f.isShown(WinId::FrmJudul));
+    QCOMPARE(f.platform().messages.size(), 2);
+    QCOMPARE(f.platform().messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(f.platform().messages[0].text,
+             QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang."));
+    QCOMPARE(f.platform().messages[1].text,
+             QStringLiteral("Halaman ini tidak dapat dicetak. Printer \"Lab-1\" melaporkan kesalahan."));
+    QVERIFY(f.isShown(win::FrmJudul));
 }
 
 QTEST_MAIN(TestPageSequence)

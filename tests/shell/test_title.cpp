@@ -1,19 +1,26 @@
 // The title window: identity confirmation, the record's first line, the backdrop and
 // the button row.
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 #include "ui/Window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using testing::CoursewareFixture;
 using ui::WinId;
+namespace win = shell::win;
 
 class TestTitle : public QObject {
     Q_OBJECT
 private slots:
     void startMakesThePagesBehindHidden();
+    void entryBoxHasTheFocusAtStart();
+    void labelsDrawInTheirFormsFonts_data();
+    void labelsDrawInTheirFormsFonts();
     void emptyIdentityIsRefused_data();
     void emptyIdentityIsRefused();
     void identityBecomesOneRecordLine_data();
@@ -23,21 +30,60 @@ private slots:
     void unwritableRecordIsReportedAndTitleStays();
     void gradientRows_data();
     void gradientRows();
-    void resizeMovesButtonsToCornerAndAdvancesFocus_data();
-    void resizeMovesButtonsToCornerAndAdvancesFocus();
+    void resizeMovesButtonsToCornerAndKeepsTheEntryFocused_data();
+    void resizeMovesButtonsToCornerAndKeepsTheEntryFocused();
 };
 
 void TestTitle::startMakesThePagesBehindHidden()
 {
     CoursewareFixture f;
     f.start();
-    QVERIFY(f.isShown(WinId::FrmJudul));
-    for (WinId page : {WinId::FrmPend, WinId::FrmIsi, WinId::FrmIsi1, WinId::FrmIsi2}) {
-        QVERIFY2(f.windows().find(page), ui::windowName(page));
-        QVERIFY2(!f.isShown(page), ui::windowName(page));
+    QVERIFY(f.isShown(win::FrmJudul));
+    for (WinId page : {win::FrmPend, win::FrmIsi, win::FrmIsi1, win::FrmIsi2}) {
+        QVERIFY2(f.windows().find(page), qPrintable(win::name(page)));
+        QVERIFY2(!f.isShown(page), qPrintable(win::name(page)));
     }
-    QCOMPARE(f.windows().find(WinId::FrmIsi3), nullptr);
-    QCOMPARE(f.program().studyStart, f.platform().clock);
+    QCOMPARE(f.windows().find(win::FrmIsi3), nullptr);
+    QCOMPARE(f.program().studyClock().started(), f.platform().clock);
+}
+
+void TestTitle::entryBoxHasTheFocusAtStart()
+{
+    CoursewareFixture f;
+    f.start();
+    auto* entry = f.control<QLineEdit>(win::FrmJudul, "Text5");
+    QCOMPARE(QApplication::focusWidget(), entry);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ani"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    CoursewareFixture::settle();
+    QCOMPARE(entry->text(), QStringLiteral("Ani"));
+    QVERIFY(f.isShown(win::FrmJudul));
+}
+
+void TestTitle::labelsDrawInTheirFormsFonts_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    // The form's own font, which a label's colours must not block.
+    QTest::newRow("Label1") << "Label1" << "Arial" << 8.25 << true;
+    QTest::newRow("Text5") << "Text5" << "MS Sans Serif" << 8.25 << false;
+}
+
+void TestTitle::labelsDrawInTheirFormsFonts()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, family);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    CoursewareFixture f;
+    f.start();
+    QWidget* w = f.control(win::FrmJudul, qPrintable(label));
+    const QFontInfo shown(w->font());
+    QCOMPARE(QFontInfo(QFont(family)).family(), shown.family());
+    QCOMPARE(w->font().pointSizeF(), points);
+    QCOMPARE(shown.bold(), bold);
 }
 
 void TestTitle::emptyIdentityIsRefused_data()
@@ -61,9 +107,9 @@ void TestTitle::emptyIdentityIsRefused()
     QCOMPARE(message.icon, ui::Platform::Icon::Exclamation);
     QCOMPARE(message.title, QStringLiteral("Error"));
     QCOMPARE(message.text, QStringLiteral("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
-    QVERIFY(f.isShown(WinId::FrmJudul));
-    QVERIFY(!f.isShown(WinId::FrmIsi));
-    QCOMPARE(f.windows().find(WinId::FrmJudul)->focusWidget(), f.control(WinId::FrmJudul, "Text5"));
+    QVERIFY(f.isShown(win::FrmJudul));
+    QVERIFY(!f.isShown(win::FrmIsi));
+    QCOMPARE(f.windows().find(win::FrmJudul)->focusWidget(), f.control(win::FrmJudul, "Text5"));
     QVERIFY(!QFile::exists(f.recordPath()));
 }
 
@@ -90,8 +136,8 @@ void TestTitle::identityBecomesOneRecordLine()
 
     QCOMPARE(f.recordContent(), record);
     QVERIFY(f.program().record().isOpen());
-    QCOMPARE(f.windows().find(WinId::FrmJudul), nullptr);
-    QVERIFY(f.isShown(WinId::FrmIsi));
+    QCOMPARE(f.windows().find(win::FrmJudul), nullptr);
+    QVERIFY(f.isShown(win::FrmIsi));
     QCOMPARE(f.platform().beeps, 0);
     QVERIFY(f.platform().messages.isEmpty());
 }
@@ -111,24 +157,32 @@ void TestTitle::existingRecordKeepsItsContent()
 
 void TestTitle::unwritableRecordIsReportedAndTitleStays_data()
 {
-    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("obstacle");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("cannot open") << false << QString::fromLocal8Bit(strerror(EISDIR));
-    QTest::newRow("disk full") << true << QString::fromLocal8Bit(strerror(ENOSPC));
+    const QString notAFile = QStringLiteral("IDENT.DAT bukan berkas biasa.");
+    QTest::newRow("a folder") << "folder" << notAFile;
+    QTest::newRow("a pipe (must not hang)") << "pipe" << notAFile;
+    QTest::newRow("a symbolic link to another file")
+        << "link" << QStringLiteral("IDENT.DAT adalah tautan simbolik; catatan tidak ditulis lewat tautan.");
 }
 
 void TestTitle::unwritableRecordIsReportedAndTitleStays()
 {
-    QFETCH(bool, fullDisk);
+    QFETCH(QString, obstacle);
     QFETCH(QString, reason);
     CoursewareFixture f;
-    // Root may write anywhere, so the failures are made from what no one can write to.
-    if (fullDisk) {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("this machine has no /dev/full");
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), f.recordPath()));
-    } else {
+    // Root may write anywhere, so the failures are made from what no one may write through.
+    const QString elsewhere = f.recordPath() + QStringLiteral(".other");
+    if (obstacle == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(f.recordPath()));
+    } else if (obstacle == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(f.recordPath()).constData(), 0644), 0);
+    } else {
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.write("keep\n");
+        target.close();
+        QVERIFY(QFile::link(elsewhere, f.recordPath()));
     }
     f.start();
     f.confirmIdentity(QStringLiteral("Ani"));
@@ -137,19 +191,23 @@ void TestTitle::unwritableRecordIsReportedAndTitleStays()
     const auto& message = f.platform().messages.front();
     QCOMPARE(message.icon, ui::Platform::Icon::Exclamation);
     QCOMPARE(message.title, QStringLiteral("Error"));
-    QVERIFY2(message.text.contains(QStringLiteral("IDENT.DAT")), qPrintable(message.text));
-    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
-    QVERIFY(f.isShown(WinId::FrmJudul));
-    QVERIFY(!f.isShown(WinId::FrmIsi));
+    QCOMPARE(message.text, QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: ") + reason);
+    QVERIFY(f.isShown(win::FrmJudul));
+    QVERIFY(!f.isShown(win::FrmIsi));
+    if (obstacle == QLatin1String("link")) {
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), QByteArray("keep\n"));
+    }
 
-    // Once the file can be written, another try succeeds.
-    if (fullDisk)
-        QVERIFY(QFile::remove(f.recordPath()));
-    else
+    // Once the obstacle is gone, another try succeeds.
+    if (obstacle == QLatin1String("folder"))
         QVERIFY(QDir().rmdir(f.recordPath()));
-    f.click(WinId::FrmJudul, "ComPgUp");
+    else
+        QVERIFY(QFile::remove(f.recordPath()));
+    f.click(win::FrmJudul, "ComPgUp");
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n"));
-    QVERIFY(f.isShown(WinId::FrmIsi));
+    QVERIFY(f.isShown(win::FrmIsi));
 }
 
 void TestTitle::gradientRows_data()
@@ -171,9 +229,11 @@ void TestTitle::gradientRows()
     QFETCH(int, blue);
     CoursewareFixture f;
     f.start();
-    auto* title = static_cast<ui::Window*>(f.windows().find(WinId::FrmJudul));
+    auto* title = static_cast<ui::Window*>(f.windows().find(win::FrmJudul));
     // Taller than the design screen, so the rows from 499 down exist.
     title->setWindowState(Qt::WindowNoState);
+    title->setMinimumSize(0, 0);
+    title->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     title->setGeometry(0, 0, 640, 600);
     CoursewareFixture::settle();
     title->repaint();
@@ -182,7 +242,7 @@ void TestTitle::gradientRows()
         QCOMPARE(QColor(title->surface().pixel(x, row)), QColor(0, 0, blue));
 }
 
-void TestTitle::resizeMovesButtonsToCornerAndAdvancesFocus_data()
+void TestTitle::resizeMovesButtonsToCornerAndKeepsTheEntryFocused_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("a pixel smaller") << QSize(639, 479);
@@ -190,16 +250,18 @@ void TestTitle::resizeMovesButtonsToCornerAndAdvancesFocus_data()
     QTest::newRow("smaller") << QSize(500, 380);
 }
 
-void TestTitle::resizeMovesButtonsToCornerAndAdvancesFocus()
+void TestTitle::resizeMovesButtonsToCornerAndKeepsTheEntryFocused()
 {
     QFETCH(QSize, size);
     CoursewareFixture f;
     f.start();
-    QWidget* title = f.windows().find(WinId::FrmJudul);
+    QWidget* title = f.windows().find(win::FrmJudul);
     title->setWindowState(Qt::WindowNoState);
-    auto* pgUp = f.control<QAbstractButton>(WinId::FrmJudul, "ComPgUp");
-    auto* exit = f.control<QAbstractButton>(WinId::FrmJudul, "ComExit");
-    auto* print = f.control<QAbstractButton>(WinId::FrmJudul, "ComPrint");
+    title->setMinimumSize(0, 0);
+    title->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* pgUp = f.control<QAbstractButton>(win::FrmJudul, "ComPgUp");
+    auto* exit = f.control<QAbstractButton>(win::FrmJudul, "ComExit");
+    auto* print = f.control<QAbstractButton>(win::FrmJudul, "ComPrint");
     pgUp->setFocus();
     title->resize(size);
     CoursewareFixture::settle();
@@ -209,10 +271,11 @@ void TestTitle::resizeMovesButtonsToCornerAndAdvancesFocus()
     QCOMPARE(pgUp->geometry(), QRect(w - 49 - 15, h - 25 - 15, 49, 25));
     QCOMPARE(exit->geometry(), QRect(w - 2 * (49 + 15), h - 25 - 15, 49, 25));
     QCOMPARE(print->geometry(), QRect(w - 3 * (49 + 15), h - 25 - 15, 49, 25));
-    // Six steps along " >", "&Print", "E&xit", the entry box: from " >" to "E&xit".
-    QCOMPARE(title->focusWidget(), exit);
-    QVERIFY(f.control(WinId::FrmJudul, "Picture1")->isVisible());
-    QVERIFY(f.control(WinId::FrmJudul, "Picture2")->isVisible());
+    // The six Tabs of the resize rule leave the entry box with the focus, so the
+    // learner's first keys go into the name, never to "E&xit".
+    QCOMPARE(title->focusWidget(), f.control(win::FrmJudul, "Text5"));
+    QVERIFY(f.control(win::FrmJudul, "Picture1")->isVisible());
+    QVERIFY(f.control(win::FrmJudul, "Picture2")->isVisible());
 }
 
 QTEST_MAIN(TestTitle)

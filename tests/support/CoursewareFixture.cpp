@@ -1,4 +1,4 @@
-#include "CoursewareFixture.h"
+#include "tests/support/CoursewareFixture.h"
 
 #include "app/Courseware.h"
 
@@ -27,16 +27,16 @@ void CoursewareFixture::start()
 {
     app::startCourseware(*program_);
     settle();
-    if (QWidget* title = program_->windows().find(ui::WinId::FrmJudul))
+    if (QWidget* title = program_->windows().find(shell::win::FrmJudul))
         QVERIFY(QTest::qWaitForWindowActive(title));
 }
 
 void CoursewareFixture::confirmIdentity(const QString& typed)
 {
-    auto* entry = control<QLineEdit>(ui::WinId::FrmJudul, "Text5");
+    auto* entry = control<QLineEdit>(shell::win::FrmJudul, "Text5");
     QVERIFY(entry);
     entry->setText(typed);
-    click(ui::WinId::FrmJudul, "ComPgUp");
+    click(shell::win::FrmJudul, "ComPgUp");
 }
 
 void CoursewareFixture::click(ui::WinId id, const char* name)
@@ -45,6 +45,16 @@ void CoursewareFixture::click(ui::WinId id, const char* name)
     QVERIFY2(target, name);
     QVERIFY2(target->isVisible(), name);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    settle();
+}
+
+void CoursewareFixture::doubleClick(QWidget* target)
+{
+    const QPoint at = target->rect().center();
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
     settle();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "RecordingPlatform.h"
+#include "tests/support/RecordingPlatform.h"
 #include "shell/context/Program.h"
+#include "ui/Window.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,9 @@
 #include <memory>
 
 namespace testing {
+
+// The four paragraphs of the introduction page, as its form names them.
+inline constexpr const char* kPendParagraphs[] = {"Text1", "Text5", "Text6", "Text7"};
 
 // A fresh program per test case: recording platform services, every window
 // registered, and a temporary working directory that holds its IDENT.DAT.
@@ -36,6 +40,9 @@ public:
     void confirmIdentity(const QString& typed);
     // Clicks a button or link of an open window.
     void click(ui::WinId id, const char* control);
+    // A learner's double-click: press, release, then the second press that the desktop
+    // reports as a double-click, and its release.
+    static void doubleClick(QWidget* target);
     bool isShown(ui::WinId id) const { return program_->windows().isShown(id); }
 
     QString recordPath() const { return dir_.filePath(QStringLiteral("IDENT.DAT")); }

@@ -21,19 +21,18 @@ public:
     {
         messages.append({icon, title, text});
     }
-    QString printImage(const QImage& image, const QString&) override
+    ui::PrintOutcome printImage(const QImage& image, const QString&) override
     {
-        if (!printerFailure.isEmpty())
-            return printerFailure;
-        printed.append(image);
-        return {};
+        if (printer.kind == ui::PrintOutcome::Kind::Printed)
+            printed.append(image);
+        return printer;
     }
     QDateTime now() override { return clock; }
 
     int beeps = 0;
     QList<Message> messages;
     QList<QImage> printed;
-    QString printerFailure;  // non-empty: the printer is missing or fails with this reason
+    ui::PrintOutcome printer;  // what the next printout does: printed by default
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(9, 0, 0));
 };
 

@@ -1,6 +1,5 @@
 // The window registry: windows made on first use, destroyed by close, a window closing
 // itself from its own handler, and the end of the program.
-#include "RecordingPlatform.h"
 #include "ui/Window.h"
 #include "ui/WindowRegistry.h"
 
@@ -11,6 +10,17 @@
 using ui::WinId;
 
 namespace {
+constexpr WinId kPage{1};
+constexpr WinId kNext{2};
+constexpr WinId kSelfClosing{3};
+constexpr WinId kUnbuilt{4};
+constexpr WinId kOther{5};
+
+QString nameOf(WinId id)
+{
+    return QStringLiteral("W%1").arg(static_cast<int>(id));
+}
+
 void settle()
 {
     for (int round = 0; round < 3; ++round) {
@@ -22,7 +32,7 @@ void settle()
 // A window whose button closes it and shows it again, as a page's command may.
 class ReopeningWindow : public ui::Window {
 public:
-    explicit ReopeningWindow(ui::WindowRegistry& registry) : Window(WinId::FrmIsi3, registry)
+    explicit ReopeningWindow(ui::WindowRegistry& registry) : Window(kSelfClosing, registry)
     {
         auto* button = new QPushButton(QStringLiteral(" <"), this);
         button->setObjectName(QStringLiteral("ComPgDn"));
@@ -42,119 +52,110 @@ private slots:
     void windowMayCloseItselfFromItsHandler();
     void windowWithoutFactoryIsSkippedWithAWarning();
     void closingAWindowThatIsNotOpenIsSilent();
-    void controlsOfAWindowNotYetOpenAreSwitched();
+    void showBringsBackAMinimizedWindow();
     void endClosesEveryWindowOnce();
 };
 
 void TestRegistry::referringCreatesHiddenOnce()
 {
-    testing::RecordingPlatform platform;
-    ui::WindowRegistry windows(platform);
+    ui::WindowRegistry windows(&nameOf);
     int made = 0;
-    windows.add(WinId::FrmPend, [&] {
+    windows.add(kPage, [&] {
         ++made;
-        return new ui::Window(WinId::FrmPend, windows);
+        return new ui::Window(kPage, windows);
     });
-    QWidget* w = windows.window(WinId::FrmPend);
+    QWidget* w = windows.window(kPage);
     QVERIFY(w);
     QVERIFY(!w->isVisible());
-    windows.show(WinId::FrmPend);
+    windows.show(kPage);
     QVERIFY(w->isVisible());
-    QCOMPARE(windows.window(WinId::FrmPend), w);
-    windows.hide(WinId::FrmPend);
+    QCOMPARE(windows.window(kPage), w);
+    windows.hide(kPage);
     QVERIFY(!w->isVisible());
-    windows.show(WinId::FrmPend);
+    windows.show(kPage);
     QCOMPARE(made, 1);
 }
 
 void TestRegistry::closeDestroysAndShowBuildsAfresh()
 {
-    testing::RecordingPlatform platform;
-    ui::WindowRegistry windows(platform);
-    windows.add(WinId::FrmIsi1, [&] { return new ui::Window(WinId::FrmIsi1, windows); });
-    windows.show(WinId::FrmIsi1);
-    QPointer<QWidget> first = windows.find(WinId::FrmIsi1);
-    windows.close(WinId::FrmIsi1);
-    QCOMPARE(windows.find(WinId::FrmIsi1), nullptr);
+    ui::WindowRegistry windows(&nameOf);
+    windows.add(kNext, [&] { return new ui::Window(kNext, windows); });
+    windows.show(kNext);
+    QPointer<QWidget> first = windows.find(kNext);
+    windows.close(kNext);
+    QCOMPARE(windows.find(kNext), nullptr);
     QVERIFY(!first->isVisible());
     settle();
     QVERIFY(first.isNull());
-    windows.show(WinId::FrmIsi1);
-    QVERIFY(windows.isShown(WinId::FrmIsi1));
+    windows.show(kNext);
+    QVERIFY(windows.isShown(kNext));
 }
 
 void TestRegistry::windowMayCloseItselfFromItsHandler()
 {
-    testing::RecordingPlatform platform;
-    ui::WindowRegistry windows(platform);
-    windows.add(WinId::FrmIsi3, [&] { return new ReopeningWindow(windows); });
-    windows.show(WinId::FrmIsi3);
-    QPointer<QWidget> first = windows.find(WinId::FrmIsi3);
+    ui::WindowRegistry windows(&nameOf);
+    windows.add(kSelfClosing, [&] { return new ReopeningWindow(windows); });
+    windows.show(kSelfClosing);
+    QPointer<QWidget> first = windows.find(kSelfClosing);
     auto* button = first->findChild<QPushButton*>(QStringLiteral("ComPgDn"));
     QTest::mouseClick(button, Qt::LeftButton);
     settle();
     QVERIFY(first.isNull());
-    QVERIFY(windows.isShown(WinId::FrmIsi3));
+    QVERIFY(windows.isShown(kSelfClosing));
 }
 
 void TestRegistry::windowWithoutFactoryIsSkippedWithAWarning()
 {
-    testing::RecordingPlatform platform;
-    ui::WindowRegistry windows(platform);
-    QTest::ignoreMessage(QtWarningMsg, "window FrmProg is not built yet");
-    windows.show(WinId::FrmProg);
-    QCOMPARE(windows.find(WinId::FrmProg), nullptr);
+    ui::WindowRegistry windows(&nameOf);
+    QTest::ignoreMessage(QtWarningMsg, "window W4 is not built yet");
+    windows.show(kUnbuilt);
+    QCOMPARE(windows.find(kUnbuilt), nullptr);
 }
 
 void TestRegistry::closingAWindowThatIsNotOpenIsSilent()
 {
-    testing::RecordingPlatform platform;
-    ui::WindowRegistry windows(platform);
-    windows.add(WinId::FrmIsi2, [&] { return new ui::Window(WinId::FrmIsi2, windows); });
+    ui::WindowRegistry windows(&nameOf);
+    windows.add(kOther, [&] { return new ui::Window(kOther, windows); });
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    windows.close(WinId::FrmIsi2);
-    windows.close(WinId::FrmIsi23);
-    windows.hide(WinId::FrmIsi11);
-    QCOMPARE(windows.find(WinId::FrmIsi2), nullptr);
-    QVERIFY(platform.messages.isEmpty());
+    windows.close(kOther);
+    windows.close(kUnbuilt);
+    windows.hide(kOther);
+    QCOMPARE(windows.find(kOther), nullptr);
 }
 
-void TestRegistry::controlsOfAWindowNotYetOpenAreSwitched()
+void TestRegistry::showBringsBackAMinimizedWindow()
 {
-    testing::RecordingPlatform platform;
-    ui::WindowRegistry windows(platform);
-    windows.add(WinId::FrmPend, [&] {
-        auto* w = new ui::Window(WinId::FrmPend, windows);
-        for (const char* name : ui::kPendParagraphs)
-            (new QWidget(w))->setObjectName(QLatin1String(name));
-        return w;
-    });
-    windows.setControlsVisible(WinId::FrmPend, ui::kPendParagraphs, false);
-    windows.show(WinId::FrmPend);
-    for (const char* name : ui::kPendParagraphs)
-        QVERIFY2(windows.find(WinId::FrmPend)->findChild<QWidget*>(QLatin1String(name))->isHidden(), name);
-    windows.setControlsVisible(WinId::FrmPend, ui::kPendParagraphs, true);
-    for (const char* name : ui::kPendParagraphs)
-        QVERIFY2(windows.find(WinId::FrmPend)->findChild<QWidget*>(QLatin1String(name))->isVisible(), name);
+    // A minimized page that a command shows again must come back on screen, or the
+    // learner is left with no window.
+    ui::WindowRegistry windows(&nameOf);
+    windows.add(kPage, [&] { return new ui::Window(kPage, windows); });
+    windows.show(kPage);
+    ui::Window* w = windows.find(kPage);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->showMinimized();
+    QTRY_VERIFY(w->isMinimized());
+    windows.show(kPage);
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QTRY_VERIFY(w->isActiveWindow());
 }
 
 void TestRegistry::endClosesEveryWindowOnce()
 {
-    testing::RecordingPlatform platform;
-    ui::WindowRegistry windows(platform);
-    for (WinId id : {WinId::FrmIsi, WinId::FrmPend, WinId::FrmIsi1})
+    ui::WindowRegistry windows(&nameOf);
+    for (WinId id : {kOther, kPage, kNext})
         windows.add(id, [&windows, id] { return new ui::Window(id, windows); });
-    windows.show(WinId::FrmIsi);
-    windows.window(WinId::FrmPend);
-    windows.show(WinId::FrmIsi1);
-    QPointer<QWidget> contents = windows.find(WinId::FrmIsi);
+    windows.show(kOther);
+    windows.window(kPage);
+    windows.show(kNext);
+    QPointer<QWidget> contents = windows.find(kOther);
     int endings = 0;
     connect(&windows, &ui::WindowRegistry::ending, this, [&] { ++endings; });
     windows.end();
     settle();
     QCOMPARE(endings, 1);
     QVERIFY(contents.isNull());
-    for (WinId id : {WinId::FrmIsi, WinId::FrmPend, WinId::FrmIsi1})
+    for (WinId id : {kOther, kPage, kNext})
         QCOMPARE(windows.find(id), nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "tests/ui/Picture.h"
 #include "ui/Surface.h"
 
 #include <QTest>

@@ -320,4 +320,4 @@ void TestView::spriteOffsets() {
 }
 
 QTEST_APPLESS_MAIN(TestView)
-#include "tst_view.moc"
+#include "test_sim_view.moc"

@@ -195,4 +195,4 @@ void TestSimtrace::help() {
 }
 
 QTEST_APPLESS_MAIN(TestSimtrace)
-#include "tst_simtrace.moc"
+#include "test_simtrace.moc"

@@ -469,4 +469,4 @@ void TestRun::noReplayInDottedStyleOrAboveStart() {
 }
 
 QTEST_APPLESS_MAIN(TestRun)
-#include "tst_run.moc"
+#include "test_sim_run.moc"
