@@ -1,4 +1,5 @@
 #include "app/Courseware.h"
+#include "app/DesignScale.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
 #include "ui/QtPlatform.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    app::scaleDesignToScreen(argc, argv);
     QApplication application(argc, argv);
     // The program ends only through its own exit commands, never because a window hid.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -19,9 +19,11 @@ namespace {
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-QPixmap creditsPicture()
+QPixmap creditsPicture(qreal pixelRatio)
 {
-    QPixmap pixmap(144, 49);
+    // Rendered at the screen's pixel density, so the credits stay sharp on a scaled design.
+    QPixmap pixmap(QSize(144, 49) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     QSvgRenderer(QStringLiteral(":/assets/credits.svg")).render(&painter);
@@ -36,7 +38,7 @@ FrmJudul::FrmJudul(Program& program)
 {
     ui_->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/assets/voltara.svg")));
-    ui_->Picture2->setPixmap(creditsPicture());
+    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF()));
 
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
@@ -96,7 +98,10 @@ void FrmJudul::Form_Paint()
     if (!pagesBehindMade_)
         QTimer::singleShot(0, this, &FrmJudul::Form_Load);
     DrawGradient();
-    QPainter painter(&drawingSurface().image());
+}
+
+void FrmJudul::Form_PaintText(QPainter& painter)
+{
     painter.setFont(ui::designFont(QStringLiteral("Arial"), 28, true, true));
     static const char* const lines[] = {"Voltara", "dalam", "Kelvenar"};
     const auto print = [&](QRgb colour, int x, int y) {

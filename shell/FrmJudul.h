@@ -21,6 +21,7 @@ public:
 private:
     void Form_Load();
     void Form_Paint() override;
+    void Form_PaintText(QPainter& painter) override;
     void Form_Resize() override;
     void DrawGradient();
     void ComPgUp_Click();

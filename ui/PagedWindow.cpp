@@ -1,6 +1,5 @@
 #include "ui/PagedWindow.h"
 
-#include <QResizeEvent>
 
 namespace ui {
 
@@ -11,13 +10,20 @@ PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent)
     setWindowState(Qt::WindowMaximized);
 }
 
-void PagedWindow::resizeEvent(QResizeEvent* event)
+void PagedWindow::restoreFromMinimized()
 {
-    // Once maximized the page keeps that size: with its minimum and maximum equal the
-    // window manager offers neither resizing nor maximizing.
-    if (isMaximized() && (minimumSize() != event->size() || maximumSize() != event->size()))
-        setFixedSize(event->size());
-    Window::resizeEvent(event);
+    if (isMinimized())
+        setWindowState(Qt::WindowMaximized);
+}
+
+void PagedWindow::paintEvent(QPaintEvent* event)
+{
+    Window::paintEvent(event);
+    // Once it is on screen maximized the page keeps that size: with its minimum and
+    // maximum equal the window manager offers neither resizing nor maximizing. (Not
+    // earlier: before the window manager has placed it, the size is the form's.)
+    if (isMaximized() && (minimumSize() != size() || maximumSize() != size()))
+        setFixedSize(size());
 }
 
 void PagedWindow::setButtonRow(std::vector<QAbstractButton*> rightToLeft)

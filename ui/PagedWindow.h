@@ -16,6 +16,9 @@ class PagedWindow : public Window {
 public:
     PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent = nullptr);
 
+    // A page comes back maximized, whatever the window manager kept of its state.
+    void restoreFromMinimized() override;
+
 protected:
     // The buttons from right to left; the rightmost sits 15 pixels from the right and
     // bottom edges, each further one 15 pixels left of the one before.
@@ -24,7 +27,7 @@ protected:
 
     void Form_Paint() override;
     void Form_Resize() override;
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<QAbstractButton*> buttonRow_;

@@ -28,6 +28,12 @@ void Window::wipe()
     showingWipe_ = false;
 }
 
+void Window::restoreFromMinimized()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
 void Window::postTabs(int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -44,7 +50,10 @@ void Window::paintEvent(QPaintEvent*)
         surface_.fill(palette().color(backgroundRole()).rgb());
         Form_Paint();
     }
-    QPainter(this).drawImage(0, 0, surface_.image());
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface_.image());
+    if (!showingWipe_)
+        Form_PaintText(painter);
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

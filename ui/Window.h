@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace ui {
 
 class WindowRegistry;
@@ -22,6 +24,9 @@ public:
     // What is on the window's own drawing surface right now.
     const Surface& surface() const { return surface_; }
 
+    // Brings the window back from a minimized state, as it was before.
+    virtual void restoreFromMinimized();
+
     // The page wipe: the rectangle (0, 0)-(640, 480) turns white on the surface at once;
     // the next repaint restores the content.
     void wipe();
@@ -33,6 +38,9 @@ protected:
     // Redraws the window's own content into drawingSurface(), which has been filled
     // with the background colour. Runs on every repaint.
     virtual void Form_Paint() {}
+    // Text the window draws itself goes over the surface straight to the screen, so it
+    // stays sharp when the design is scaled up. Runs after Form_Paint, never during a wipe.
+    virtual void Form_PaintText(QPainter&) {}
     virtual void Form_Resize() {}
 
     // Moves the keyboard focus `count` steps along the tab order once the current

@@ -54,8 +54,7 @@ void WindowRegistry::show(WinId id)
     Window* w = window(id);
     if (!w)
         return;
-    if (w->isMinimized())
-        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->restoreFromMinimized();
     w->show();
     w->raise();
     w->activateWindow();

@@ -37,6 +37,7 @@ private slots:
     void repaintPutsButtonRowBackInTheCorner_data();
     void repaintPutsButtonRowBackInTheCorner();
     void wipeWhitensUntilNextRepaint();
+    void minimizedContentsComesBackOnIsi();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void testFromConclusionWritesNoStudyTime();
@@ -232,6 +233,21 @@ void TestPageSequence::wipeWhitensUntilNextRepaint()
     QCOMPARE(QColor(title->surface().pixel(right, bottom)), QColor(Qt::white));
     title->repaint();
     QCOMPARE(QColor(title->surface().pixel(600, 1)), QColor(0, 0, 255));
+}
+
+void TestPageSequence::minimizedContentsComesBackOnIsi()
+{
+    CoursewareFixture f;
+    f.start();
+    f.confirmIdentity(QStringLiteral("Ani"));
+    f.click(win::FrmIsi, "ComPgUp");
+    QWidget* contents = f.windows().find(win::FrmIsi);
+    contents->showMinimized();
+    QTRY_VERIFY(contents->isMinimized());
+    f.click(win::FrmPend, "ComIsi");
+    QVERIFY(!contents->isMinimized());
+    QVERIFY(contents->isMaximized());
+    QVERIFY(f.isShown(win::FrmIsi));
 }
 
 void TestPageSequence::enterPressesTheFocusedButton_data()

@@ -1,0 +1,31 @@
+#include "app/DesignScale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace app {
+
+qreal designScaleFor(QSize available)
+{
+    const qreal factor = std::min(available.width() / 640.0, available.height() / 480.0);
+    return std::max(factor, 1.0);
+}
+
+void scaleDesignToScreen(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    qreal factor = 1;
+    {
+        // The screen is known only to an application; this one lives just long enough to ask.
+        QGuiApplication probe(argc, argv);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            factor = designScaleFor(screen->availableGeometry().size());
+    }
+    if (factor > 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
+}
+
+}  // namespace app
