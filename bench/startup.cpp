@@ -6,7 +6,10 @@
 // Run:
 //   QT_QPA_PLATFORM=offscreen ./build/bench/bench_startup [--runs N]
 // closer to the real thing (a real X server and the xcb platform):
-//   xvfb-run -s "-screen 0 640x480x24" ./build/bench/bench_startup [--runs N]
+//   xvfb-run -s "-screen 0 640x480x24 -noreset" ./build/bench/bench_startup [--runs N]
+// -noreset, or a desktop with its window manager: without a client that stays, the X
+// server starts afresh each time a child leaves, and the next child meets a server
+// still resetting, which no learner's desktop does.
 //
 // Without arguments it is the parent: it starts children alternately (bare, title, ...)
 // in a temporary working directory, so a learner record can never land anywhere that
@@ -16,6 +19,7 @@
 // loaded in the bare start too; the comparison is of the work done, not of linking.
 
 #include "app/Courseware.h"
+#include "app/DesignScale.h"
 #include "shell/context/Program.h"
 #include "ui/Window.h"
 #include "ui/Fonts.h"
@@ -107,6 +111,10 @@ private:
 int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
 {
     const std::int64_t tMain = monotonicNs();
+    // As main() starts the courseware: the design's scale is settled before the
+    // application object exists.
+    if (mode == "title")
+        app::scaleDesignToScreen(argc, argv);
     QApplication application(argc, argv);
     const std::int64_t tApp = monotonicNs();
 
