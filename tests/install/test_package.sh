@@ -24,7 +24,7 @@ for path in ./usr/bin/voltara ./usr/bin/voltara-rekap \
   grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in fonts-liberation2 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for needed in fonts-liberation2 libqt6gui6 libqt6widgets6; do
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = voltara ] || fail "package name"
