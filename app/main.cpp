@@ -1,5 +1,6 @@
 #include "app/Courseware.h"
 #include "app/DesignScale.h"
+#include "app/FontWarmUp.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
 #include "ui/QtPlatform.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    app::warmFontConfiguration();
     app::scaleDesignToScreen(argc, argv);
     QApplication application(argc, argv);
     // The program ends only through its own exit commands, never because a window hid.
