@@ -20,6 +20,7 @@
 
 #include "app/Courseware.h"
 #include "app/DesignScale.h"
+#include "app/FontWarmUp.h"
 #include "shell/context/Program.h"
 #include "ui/Window.h"
 #include "ui/Fonts.h"
@@ -113,8 +114,10 @@ int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
     const std::int64_t tMain = monotonicNs();
     // As main() starts the courseware: the design's scale is settled before the
     // application object exists.
-    if (mode == "title")
+    if (mode == "title") {
+        app::warmFontConfiguration();
         app::scaleDesignToScreen(argc, argv);
+    }
     QApplication application(argc, argv);
     const std::int64_t tApp = monotonicNs();
 
