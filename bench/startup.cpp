@@ -19,11 +19,8 @@
 // loaded in the bare start too; the comparison is of the work done, not of linking.
 
 #include "app/Courseware.h"
-#include "app/DesignScale.h"
-#include "app/FontWarmUp.h"
 #include "shell/context/Program.h"
 #include "ui/Window.h"
-#include "ui/Fonts.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowIds.h"
 #include "ui/WindowRegistry.h"
@@ -114,10 +111,8 @@ int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
     const std::int64_t tMain = monotonicNs();
     // As main() starts the courseware: the design's scale is settled before the
     // application object exists.
-    if (mode == "title") {
-        app::warmFontConfiguration();
-        app::scaleDesignToScreen(argc, argv);
-    }
+    if (mode == "title")
+        app::prepareStart(argc, argv);
     QApplication application(argc, argv);
     const std::int64_t tApp = monotonicNs();
 
@@ -160,8 +155,7 @@ int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
     }
 
     // As main() starts the courseware.
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::installFontSubstitutions();
+    app::configureApplication();
     ui::QtPlatform platform;
     shell::Program program(platform);
     // Installed before the window exists, so a paint sent while it is being shown is
