@@ -52,6 +52,7 @@ FrmJudul::FrmJudul(Program& program)
       ui_(std::make_unique<Ui::FrmJudul>())
 {
     ui_->setupUi(this);
+    ui::useStandInFaces(*this);
     setWindowIcon(titleIcon());
     ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF()));
 

@@ -1,6 +1,7 @@
 // The title window: identity confirmation, the record's first line, the backdrop and
 // the button row.
 #include "tests/support/CoursewareFixture.h"
+#include "ui/Fonts.h"
 #include "ui/Window.h"
 
 #include <QAbstractButton>
@@ -83,7 +84,7 @@ void TestTitle::labelsDrawInTheirFormsFonts()
     f.start();
     QWidget* w = f.control(win::FrmJudul, qPrintable(label));
     const QFontInfo shown(w->font());
-    QCOMPARE(QFontInfo(QFont(family)).family(), shown.family());
+    QCOMPARE(shown.family(), QFontInfo(ui::designFont(family, points, bold)).family());
     QCOMPARE(w->font().pointSizeF(), points);
     QCOMPARE(shown.bold(), bold);
 }
