@@ -2,7 +2,7 @@
 
 #include "app/DesignScale.h"
 #include "app/FontWarmUp.h"
-
+#include "evaluation/EvaluationWindows.h"
 #include "lessons/LessonWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/context/Program.h"
@@ -28,6 +28,7 @@ void startCourseware(shell::Program& program)
 {
     shell::registerShellWindows(program);
     lessons::registerLessonWindows(program);
+    evaluation::registerEvaluationWindows(program);
     program.windows().show(shell::win::FrmJudul);
 }
 

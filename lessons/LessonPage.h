@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessons/Paragraph.h"
 #include "shell/frame/Page.h"
 #include "ui/Fonts.h"
 
@@ -16,6 +17,7 @@ protected:
         : Page(id, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25)})
     {
         form_.setupUi(this);
+        arrangeText(*this);
         setCommandRow({form_.ComPgUp, form_.ComPgDn, form_.ComExit, form_.ComIsi, form_.ComPrint}, form_.ComPrint,
                       form_.ComExit);
         connect(form_.ComPgUp, &QPushButton::clicked, this, [this] { ComPgUp_Click(); });

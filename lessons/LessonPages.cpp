@@ -1,5 +1,7 @@
 #include "lessons/LessonPages.h"
 
+#include "lessons/Note.h"
+
 #include "ui/TextSpan.h"
 #include "ui/WindowRegistry.h"
 
@@ -66,6 +68,13 @@ void FrmPend::ComIsi_Click()
 
 FrmIsi1::FrmIsi1(shell::Program& program) : LessonPage(win::FrmIsi1, program)
 {
+    connectLinkWords(*this, windows(),
+                     {{"Label33", win::FrmIsi11},
+                      {"Label1_0", win::FrmIsi12},
+                      {"Label1_1", win::FrmIsi12},
+                      {"Label1_2", win::FrmIsi12},
+                      {"Label3", win::FrmIsi13},
+                      {"Label6", win::FrmIsi14}});
 }
 
 void FrmIsi1::ComPgUp_Click()
@@ -94,6 +103,14 @@ void FrmIsi1::ComIsi_Click()
 
 FrmIsi2::FrmIsi2(shell::Program& program) : LessonPage(win::FrmIsi2, program)
 {
+    connectLinkWords(*this, windows(),
+                     {{"Label3_0", win::FrmIsi12},
+                      {"Label3_1", win::FrmIsi12},
+                      {"Label3_3", win::FrmIsi12},
+                      {"Label3_4", win::FrmIsi12},
+                      {"Label9", win::FrmIsi21},
+                      {"Label11", win::FrmIsi22},
+                      {"Label10", win::FrmIsi23}});
 }
 
 void FrmIsi2::ComPgUp_Click()

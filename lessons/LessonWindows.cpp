@@ -1,6 +1,7 @@
 #include "lessons/LessonWindows.h"
 
 #include "lessons/LessonPages.h"
+#include "lessons/Note.h"
 #include "shell/context/Program.h"
 
 namespace lessons {
@@ -12,6 +13,8 @@ void registerLessonWindows(shell::Program& program)
     windows.add(shell::win::FrmIsi1, [&program] { return new FrmIsi1(program); });
     windows.add(shell::win::FrmIsi2, [&program] { return new FrmIsi2(program); });
     windows.add(shell::win::FrmIsi3, [&program] { return new FrmIsi3(program); });
+    for (const NoteContent& note : noteContents())
+        windows.add(note.id, [&program, &note] { return new Note(program, note); });
 }
 
 }  // namespace lessons

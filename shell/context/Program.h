@@ -1,5 +1,6 @@
 #pragma once
 
+#include "evaluation/model/AnswerStore.h"
 #include "shell/context/Failure.h"
 #include "shell/context/RecordFile.h"
 #include "shell/context/WindowIds.h"
@@ -79,6 +80,7 @@ public:
     RecordBook& record() { return record_; }
     StudyClock& studyClock() { return studyClock_; }
     CaseNumber& caseNumber() { return caseNumber_; }
+    evaluation::model::AnswerStore& answers() { return answers_; }
 
     // The one place a failure reaches the learner: the "Error" message box over `over`.
     void report(QWidget* over, const Failure& failure);
@@ -94,6 +96,7 @@ private:
     RecordBook record_;
     StudyClock studyClock_;
     CaseNumber caseNumber_;
+    evaluation::model::AnswerStore answers_;
 };
 
 }  // namespace shell

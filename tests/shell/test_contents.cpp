@@ -120,8 +120,8 @@ void TestContents::evaluasiClosesLessonsAndWritesStudyTime()
     f.click(win::FrmIsi, "LabHal4");  // opens the conclusion page too
     f.platform().clock = f.platform().clock.addSecs(secondsReading);
 
-    QTest::ignoreMessage(QtWarningMsg, "window FrmIsi5 is not built yet");
     f.click(win::FrmIsi, "LabHal5");
+    QVERIFY(f.isShown(win::FrmIsi5));
 
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n") + line);
     for (WinId closed : {win::FrmIsi1, win::FrmIsi2, win::FrmIsi3})

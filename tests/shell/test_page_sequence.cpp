@@ -281,8 +281,8 @@ void TestPageSequence::testFromConclusionWritesNoStudyTime()
     f.start();
     f.confirmIdentity(QStringLiteral("Ani"));
     f.click(win::FrmIsi, "LabHal4");
-    QTest::ignoreMessage(QtWarningMsg, "window FrmIsi5 is not built yet");
     f.click(win::FrmIsi3, "ComPgUp");
+    QVERIFY(f.isShown(win::FrmIsi5));
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n"));
 }
 

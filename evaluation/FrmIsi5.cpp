@@ -1,0 +1,168 @@
+#include "evaluation/FrmIsi5.h"
+
+#include "evaluation/FrmIsi6.h"
+#include "evaluation/TrajectorySetups.h"
+#include "evaluation/model/Scoring.h"
+#include "shell/context/Program.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/Platform.h"
+#include "ui/TextFormat.h"
+#include "ui/WindowRegistry.h"
+#include "ui_isi5.h"
+
+namespace evaluation {
+
+using ui::WinId;
+
+namespace {
+
+// The page of each question 1 to 15 (questions 1 to 4 share the trajectory page).
+constexpr WinId kQuestionPage[16] = {
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51a,
+    shell::win::FrmIsi51k,
+    shell::win::FrmIsi51c,
+    shell::win::FrmIsi51d,
+    shell::win::FrmIsi51e,
+    shell::win::FrmIsi51f,
+    shell::win::FrmIsi51g,
+    shell::win::FrmIsi51h,
+    shell::win::FrmIsi51j,
+    shell::win::FrmIsi51l,
+    shell::win::FrmIsi51p,
+    shell::win::FrmIsi51q,
+};
+
+// Outer top-left corner of every question page on the screen.
+constexpr QPoint kQuestionPagePlace(80, 74);
+
+void setGround(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+FrmIsi5::FrmIsi5(shell::Program& program)
+    : Page(shell::win::FrmIsi5, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
+      ui_(std::make_unique<Ui::FrmIsi5>())
+{
+    ui_->setupUi(this);
+    setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
+
+    QFont link = ui::designFont(QStringLiteral("MS Sans Serif"), 9.75);
+    link.setUnderline(true);
+    for (int i = 0; i < 20; ++i) {
+        LabKasus[i] = findChild<ui::LinkLabel*>(QStringLiteral("LabKasus_%1").arg(i));
+        LabKasus[i]->setFont(link);
+        LabKasus[i]->setAutoFillBackground(true);
+        QPalette palette = LabKasus[i]->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        palette.setColor(QPalette::Window, Qt::white);
+        LabKasus[i]->setPalette(palette);
+        LabKasus[i]->adjustSize();
+        connect(LabKasus[i], &ui::LinkLabel::clicked, this, [this, i] { LabKasus_Click(i); });
+    }
+
+    connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &FrmIsi5::Timer1_Timer);
+    Form_Load();
+}
+
+FrmIsi5::~FrmIsi5() = default;
+
+void FrmIsi5::Form_Load()
+{
+    WaktuMulai = program().platform().now();
+    Timer1.start();
+}
+
+std::int64_t FrmIsi5::elapsedSeconds()
+{
+    return WaktuMulai.secsTo(program().platform().now());
+}
+
+void FrmIsi5::Timer1_Timer()
+{
+    ui_->TimeDisp->setText(ui::clockText(elapsedSeconds()));
+}
+
+void FrmIsi5::LabKasus_Click(int index)
+{
+    for (int i = 0; i <= 15; ++i)
+        setGround(*LabKasus[i], Qt::white);
+    setGround(*LabKasus[index], QColor(0, 255, 255));
+    if (index >= 0 && index <= 14)
+        Kasus(index + 1);
+}
+
+void FrmIsi5::Kasus(int question)
+{
+    if (question <= 4) {
+        showTrajectoryQuestion(question);
+        return;
+    }
+    program().caseNumber().set(static_cast<std::int16_t>(question));
+    auto* page = qobject_cast<QuestionPage*>(program().windows().window(kQuestionPage[question]));
+    page->move(kQuestionPagePlace);
+    page->showForCase();
+}
+
+void FrmIsi5::showTrajectoryQuestion(int question)
+{
+    ui::WindowRegistry& windows = program().windows();
+    auto* page = qobject_cast<FrmIsi51a*>(windows.window(shell::win::FrmIsi51a));
+    const TrajectorySetup& setup = kTrajectorySetups[question - 1];
+    for (auto arrow : {FrmIsi51a::Arrow::Ex, FrmIsi51a::Arrow::Ey, FrmIsi51a::Arrow::Bz, FrmIsi51a::Arrow::vx,
+             FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz})
+        page->setArrowVisible(arrow, false);
+    for (int i = 0; i < setup.arrowCount; ++i)
+        page->setArrowVisible(setup.arrows[i], true);
+    page->showCharge(setup.charge);
+
+    program().caseNumber().set(static_cast<std::int16_t>(question));
+    // The four questions share the page, so it shows the answer of this one.
+    page->clearMarks();
+    const model::AnswerStore& answers = program().answers();
+    if (answers.SoalDijawab(question))
+        page->setMarked(answers.PilihanSoal(question), true);
+    page->move(kQuestionPagePlace);
+    page->setLegend(QString::fromUtf8(setup.legend));
+    page->setOptionCaption(4, QString::fromUtf8(setup.option4));
+    page->setOptionCaption(1, QString::fromUtf8(setup.option1));
+    page->showForCase();
+}
+
+void FrmIsi5::ComPgUp_Click()
+{
+    ui::WindowRegistry& windows = program().windows();
+    windows.wipe(id());
+    const model::Score score = model::scoreOf(program().answers());
+    const QString testTime = ui::clockText(elapsedSeconds());
+    auto* result = qobject_cast<FrmIsi6*>(windows.window(shell::win::FrmIsi6));
+    result->showScore(score, testTime);
+    windows.show(shell::win::FrmIsi6);
+    // A second scoring in the same attempt finds the record closed and opens it again,
+    // so its lines are not lost.
+    for (const QString& line : model::recordLines(score, testTime))
+        if (!program().record().write(result, line))
+            break;
+    program().record().close();
+}
+
+void FrmIsi5::ComExit_Click()
+{
+    program().record().close();
+    Page::ComExit_Click();
+}
+
+}  // namespace evaluation

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/frame/Page.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class FrmIsi5;
+}
+namespace ui {
+class LinkLabel;
+}
+
+namespace evaluation {
+
+// The test page: the question labels, the running test clock, the physical constants,
+// and the scoring command that ends the attempt.
+class FrmIsi5 final : public shell::Page {
+    Q_OBJECT
+public:
+    explicit FrmIsi5(shell::Program& program);
+    ~FrmIsi5() override;
+
+private:
+    void Form_Load();
+    void Timer1_Timer();
+    void LabKasus_Click(int index);
+    void ComPgUp_Click();
+    void ComExit_Click() override;
+
+    void Kasus(int question);
+    void showTrajectoryQuestion(int question);
+    std::int64_t elapsedSeconds();
+
+    std::unique_ptr<Ui::FrmIsi5> ui_;
+    std::array<ui::LinkLabel*, 20> LabKasus {};
+    QTimer Timer1 {this};
+    QDateTime WaktuMulai;
+};
+
+}  // namespace evaluation

@@ -1,0 +1,210 @@
+#include "evaluation/QuestionPage.h"
+
+#include "shell/context/Program.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+#include "ui/Platform.h"
+#include "ui/WindowRegistry.h"
+
+#include <QMouseEvent>
+#include <QVariant>
+
+#include <vector>
+
+namespace evaluation {
+
+namespace {
+const QColor kRed(255, 0, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kGreen(0, 255, 0);
+
+void setColours(QWidget& widget, const QColor& text, const QColor& ground)
+{
+    QPalette palette = widget.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Window, ground);
+    }
+    widget.setPalette(palette);
+}
+}  // namespace
+
+QuestionPage::QuestionPage(ui::WinId id, shell::Program& program, const QuestionPageTable& table)
+    : Window(id, program.windows()), program_(program), table_(table)
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(table.size);
+    if (table.whiteBackground) {
+        QPalette white = palette();
+        white.setColor(QPalette::Window, kWhite);
+        setPalette(white);
+    }
+}
+
+void QuestionPage::setUpOptions()
+{
+    const model::AnswerTable& answers = table_.answers;
+    for (int i = answers.firstLabel; i <= answers.lastLabel; ++i) {
+        auto* label = findChild<ui::LinkLabel*>(QStringLiteral("LabOP_%1").arg(i));
+        if (!label)
+            continue;
+        labOP_[i] = label;
+        const bool main = i <= 5;
+        const bool piSign = i > 10;
+        // The pi sign in a serif face: a symbol-encoded face found for "Symbol" may have
+        // no glyph at the pi's code point.
+        QFont font = ui::designFont(
+            piSign ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"), main || piSign ? 9.75 : 8.25);
+        font.setUnderline(main);
+        label->setFont(font);
+        label->setAutoFillBackground(true);
+        setColours(*label, kRed, kWhite);
+        label->adjustSize();
+        connect(label, &ui::LinkLabel::clicked, this, [this, i] { LabOP_Click(i); });
+    }
+    for (int i = 1; i <= 5; ++i)
+        if (auto* picture = findChild<ui::LinkLabel*>(QStringLiteral("ImgOp_%1").arg(i)))
+            connect(picture, &ui::LinkLabel::clicked, this, [this, i] { ImgOp_Click(i); });
+    placeParts();
+}
+
+void QuestionPage::placeParts()
+{
+    // Second and third parts sit against the part they belong to: a denominator centred
+    // under it, an exponent raised after a leading piece of its text, a pi sign in line
+    // after such a piece. The blanks after that piece are first made as wide as the part
+    // that goes there, whatever face stands in for the design font; then denominators
+    // are placed, since some parts sit on a denominator.
+    struct Placed {
+        QLabel* part;
+        QLabel* anchor;
+        QString placement;
+        QString lead;
+    };
+    std::vector<Placed> placed;
+    for (QLabel* part : findChildren<QLabel*>()) {
+        auto* anchor = findChild<QLabel*>(part->property("anchor").toString());
+        const QString placement = part->property("placement").toString();
+        if (anchor && !placement.isEmpty()) {
+            part->adjustSize();
+            placed.push_back(
+                {part, anchor, placement.section(QLatin1Char(':'), 0, 0), placement.section(QLatin1Char(':'), 1)});
+        }
+    }
+    for (const Placed& p : placed) {
+        const QString text = p.anchor->text();
+        if (p.placement == QLatin1String("under") || !text.startsWith(p.lead))
+            continue;
+        const QString rest = text.mid(p.lead.size());
+        qsizetype gap = 0;
+        while (gap < rest.size() && rest[gap] == QLatin1Char(' '))
+            ++gap;
+        if (gap == 0)
+            continue;
+        const int blank = std::max(1, p.anchor->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+        const bool unitFollows = gap < rest.size();  // then one more blank before it
+        const int needed = (p.part->width() + 2 + blank - 1) / blank + (unitFollows ? 1 : 0);
+        p.anchor->setText(p.lead + QString(needed, QLatin1Char(' ')) + rest.mid(gap));
+        p.anchor->adjustSize();
+    }
+    for (const Placed& p : placed)
+        if (p.placement == QLatin1String("under"))
+            p.part->move(p.anchor->x() + (p.anchor->width() - p.part->width()) / 2, p.anchor->y() + p.anchor->height());
+    for (const Placed& p : placed) {
+        if (p.placement == QLatin1String("under"))
+            continue;
+        const int x
+            = p.anchor->x() + p.anchor->contentsMargins().left() + p.anchor->fontMetrics().horizontalAdvance(p.lead);
+        const bool raised = p.placement == QLatin1String("exponent");
+        // In line: on the anchor's baseline (bottoms level, the part may be smaller).
+        p.part->move(x + 1, raised ? p.anchor->y() - 5 : p.anchor->y() + p.anchor->height() - p.part->height());
+        p.part->raise();
+    }
+}
+
+QLabel* QuestionPage::LabOP(int index) const
+{
+    return index >= 0 && index < static_cast<int>(labOP_.size()) ? labOP_[index] : nullptr;
+}
+
+void QuestionPage::setMarked(int index, bool marked)
+{
+    if (QLabel* label = LabOP(index))
+        setColours(*label, kRed, marked ? kGreen : kWhite);
+}
+
+void QuestionPage::clearMarks()
+{
+    for (int i = table_.answers.firstLabel; i <= table_.answers.lastLabel; ++i)
+        setMarked(i, false);
+}
+
+void QuestionPage::LabOP_Click(int index)
+{
+    answer(index, model::ClickSource::Label);
+}
+
+void QuestionPage::ImgOp_Click(int index)
+{
+    answer(index, model::ClickSource::Picture);
+}
+
+void QuestionPage::answer(int index, model::ClickSource source)
+{
+    clearMarks();
+    const model::ClickOutcome outcome
+        = model::answerClick(table_.answers, memory_, program_.answers(), SoalHalaman_, index, source);
+    if (outcome.warning)
+        program_.platform().messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Help"), *outcome.warning);
+    for (int part : outcome.marked)
+        setMarked(part, true);
+    if (!outcome.right)
+        program_.platform().beep();
+}
+
+void QuestionPage::Form_Click()
+{
+    registry().hide(id());
+}
+
+void QuestionPage::Form_Paint()
+{
+    // The thin fixed border of a window without a title bar.
+    ui::Surface& surface = drawingSurface();
+    const QRgb frame = qRgb(128, 128, 128);
+    const int r = width() - 1;
+    const int b = height() - 1;
+    surface.line(0, 0, r, 0, frame);
+    surface.line(r, 0, r, b, frame);
+    surface.line(r, b, 0, b, frame);
+    surface.line(0, b, 0, 0, frame);
+}
+
+void QuestionPage::showForCase()
+{
+    SoalHalaman_ = program_.caseNumber().value();
+    registry().show(id());
+}
+
+bool QuestionPage::onBackground(QMouseEvent* event) const
+{
+    // Clicks on controls that do not take them (labels) come up to the page; only the
+    // background and the read-only text count as the page itself.
+    const QWidget* child = childAt(event->position().toPoint());
+    return !child || !child->isEnabled();
+}
+
+void QuestionPage::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton && onBackground(event);
+}
+
+void QuestionPage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && onBackground(event);
+    pressed_ = false;
+    if (click)
+        Form_Click();
+}
+
+}  // namespace evaluation

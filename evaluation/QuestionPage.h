@@ -1,0 +1,88 @@
+#pragma once
+
+#include "evaluation/model/AnswerClick.h"
+#include "ui/Window.h"
+
+#include <QLabel>
+
+#include <array>
+#include <cstdint>
+
+namespace shell {
+class Program;
+}
+
+namespace evaluation {
+
+// What sets one question page apart from the others: its size, its background and how
+// its labels make up the options.
+struct QuestionPageTable {
+    QSize size;
+    bool whiteBackground = true;  // else the system's window colour
+    model::AnswerTable answers;
+};
+
+// A question page: a small window without a title bar, shown by the test page over
+// itself. It answers for the question the test page prepared last when it showed the
+// page. A click on an option part records the answer at once, marks the option green,
+// warns when an earlier answer is changed and beeps when the answer is wrong; a click
+// on the page's background hides the page.
+class QuestionPage : public ui::Window {
+    Q_OBJECT
+public:
+    int SoalHalaman() const { return SoalHalaman_; }
+    // The test page shows the page for the question it prepared last (the case number);
+    // already visible or not, the page answers for that question from now on.
+    void showForCase();
+
+protected:
+    QuestionPage(ui::WinId id, shell::Program& program, const QuestionPageTable& table);
+
+    // Call once the form is set up: styles and connects the option labels and lays the
+    // second and third parts against the parts they belong to.
+    void setUpOptions();
+
+    shell::Program& program() { return program_; }
+    QLabel* LabOP(int index) const;
+    void setMarked(int index, bool marked);
+    void clearMarks();
+
+    void LabOP_Click(int index);
+    void ImgOp_Click(int index);
+    virtual void Form_Click();
+
+    void Form_Paint() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void answer(int index, model::ClickSource source);
+    void placeParts();
+    bool onBackground(QMouseEvent* event) const;
+
+    shell::Program& program_;
+    QuestionPageTable table_;
+    model::PageMemory memory_;
+    std::array<QLabel*, 16> labOP_ {};
+    std::int16_t SoalHalaman_ = 0;
+    bool pressed_ = false;
+};
+
+// A page built from its Designer form.
+template <class Form> class FormQuestionPage : public QuestionPage {
+public:
+    FormQuestionPage(ui::WinId id, shell::Program& program, const QuestionPageTable& table)
+        : QuestionPage(id, program, table)
+    {
+        form_.setupUi(this);
+        setUpOptions();
+    }
+
+protected:
+    Form& form() { return form_; }
+
+private:
+    Form form_;
+};
+
+}  // namespace evaluation

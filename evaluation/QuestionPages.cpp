@@ -1,0 +1,310 @@
+#include "evaluation/QuestionPages.h"
+
+#include "evaluation/FigureBox.h"
+#include "evaluation/PathPicture.h"
+#include "shell/context/Program.h"
+#include "ui/WindowRegistry.h"
+#include "ui_isi51c.h"
+#include "ui_isi51d.h"
+#include "ui_isi51e.h"
+#include "ui_isi51f.h"
+#include "ui_isi51g.h"
+#include "ui_isi51h.h"
+#include "ui_isi51j.h"
+#include "ui_isi51l.h"
+#include "ui_isi51p.h"
+#include "ui_isi51q.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace evaluation {
+
+using ui::WinId;
+using Memory = model::AnswerTable::Memory;
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kDarkGreen(0, 128, 0);
+const QColor kRed(255, 0, 0);
+
+// Ten labels: each option a main part and an exponent or denominator; the memory keeps
+// the option number.
+QuestionPageTable tenLabels(QSize size, int question, int right)
+{
+    return {size, true, {1, 10, 2, Memory::Option, {{question, right}}}};
+}
+
+// ---- FrmIsi51a ----
+
+constexpr FigureLine kTrajectoryLines[] = {
+    {"Line1", 96, 152, 256, 152, kBlack, 1},
+    {"Line2", 96, 152, 96, 32, kBlack, 1},
+    {"Line3", 96, 152, 32, 200, kBlack, 1},
+    {"Line4", 96, 152, 96, 104, kBlue, 2},
+    {"Line5", 96, 104, 104, 112, kBlue, 2},
+    {"Line6", 96, 104, 88, 112, kBlue, 2},
+    {"Line7", 96, 152, 144, 152, kBlue, 2},
+    {"Line8", 144, 152, 136, 160, kBlue, 2},
+    {"Line9", 144, 152, 136, 144, kBlue, 2},
+    {"Line13", 95, 152, 64, 175, kDarkGreen, 2},
+    {"Line14", 64, 176, 72, 176, kDarkGreen, 2},
+    {"Line15", 64, 176, 64, 168, kDarkGreen, 2},
+    {"Line16", 169, 77, 201, 77, kRed, 1},
+    {"Line17", 200, 77, 192, 85, kRed, 1},
+    {"Line18", 200, 77, 192, 69, kRed, 1},
+    {"Line19", 164, 72, 164, 40, kRed, 1},
+    {"Line20", 164, 40, 172, 48, kRed, 1},
+    {"Line21", 164, 40, 156, 48, kRed, 1},
+    {"Line22", 159, 79, 144, 88, kRed, 1},
+    {"Line23", 144, 88, 152, 88, kRed, 1},
+    {"Line24", 144, 88, 144, 80, kRed, 1},
+};
+
+struct ArrowParts {
+    const char* lines[3];
+    const char* label;
+};
+// Indexed by FrmIsi51a::Arrow.
+constexpr ArrowParts kArrowParts[] = {
+    {{"Line7", "Line8", "Line9"}, "Label3"},
+    {{"Line4", "Line5", "Line6"}, "Label11"},
+    {{"Line13", "Line14", "Line15"}, "Label1"},
+    {{"Line16", "Line17", "Line18"}, "Label9"},
+    {{"Line19", "Line20", "Line21"}, "Label8"},
+    {{"Line22", "Line23", "Line24"}, "Label10"},
+};
+
+// ---- FrmIsi51k ----
+
+constexpr FigureLine kCrossedFieldsLines[] = {
+    {"Line1", 110, 72, 222, 72, kBlack, 1},
+    {"Line2", 110, 72, 110, 8, kBlack, 1},
+    {"Line3", 110, 72, 46, 120, kBlack, 1},
+    {"Line7", 110, 72, 158, 72, kBlue, 2},
+    {"Line8", 158, 72, 150, 80, kBlue, 2},
+    {"Line9", 158, 72, 150, 64, kBlue, 2},
+    {"Line13", 110, 72, 79, 95, kDarkGreen, 2},
+    {"Line14", 79, 96, 87, 96, kDarkGreen, 2},
+    {"Line15", 79, 96, 79, 88, kDarkGreen, 2},
+};
+
+// The five paths: the figure's fields (Ex > 0, Bz > 0, a positive charge at rest) make
+// the charge drift along -y in arcs bulging towards +x: picture 2. The others drift
+// the other ways, and picture 5 is a helix.
+const PathSetup kPathChoices[] = {
+    {{.bz = 200, .ex = -400}, 0, 295},
+    {{.bz = 200, .ex = 400}, 0, 295},
+    {{.bz = 200, .ey = 400}, 0, 295},
+    {{.bz = 200, .ey = -400}, 0, 295},
+    {{.bz = 200, .vx = 200, .vz = 150}, 0, 440},
+};
+
+// ---- FrmIsi51f ----
+
+constexpr FigureBlock kPlates[] = {{14, 40, 100, 5, kBlack}, {14, 95, 100, 5, kBlack}};
+
+constexpr FigureLine kPlatesLines[] = {
+    // The electron's parabola, from midway between the plates to the end of the plate.
+    {"Path1", 10, 70, 30, 69, kBlue, 1},
+    {"Path2", 30, 69, 50, 66, kBlue, 1},
+    {"Path3", 50, 66, 70, 61, kBlue, 1},
+    {"Path4", 70, 61, 90, 54, kBlue, 1},
+    {"Path5", 90, 54, 114, 45, kBlue, 1},
+    // Dimensions.
+    {"Dim1", 14, 106, 114, 106, kBlack, 1},
+    {"Dim2", 14, 103, 14, 109, kBlack, 1},
+    {"Dim3", 114, 103, 114, 109, kBlack, 1},
+    {"Dim4", 124, 42, 124, 98, kBlack, 1},
+    {"Dim5", 121, 42, 127, 42, kBlack, 1},
+    {"Dim6", 121, 98, 127, 98, kBlack, 1},
+};
+
+// ---- FrmIsi51j ----
+
+constexpr FigureLine kStraightOnLines[] = {
+    {"Line1", 70, 100, 196, 100, kBlack, 1},
+    {"Line2", 70, 100, 70, 6, kBlack, 1},
+    {"Line3", 70, 100, 20, 137, kBlack, 1},
+    {"Line4", 70, 100, 70, 55, kBlue, 2},
+    {"Line5", 70, 55, 78, 63, kBlue, 2},
+    {"Line6", 70, 55, 62, 63, kBlue, 2},
+    {"Line13", 70, 100, 39, 123, kDarkGreen, 2},
+    {"Line14", 39, 124, 47, 124, kDarkGreen, 2},
+    {"Line15", 39, 124, 39, 116, kDarkGreen, 2},
+    {"Line16", 116, 100, 146, 100, kRed, 1},
+    {"Line17", 146, 100, 138, 108, kRed, 1},
+    {"Line18", 146, 100, 138, 92, kRed, 1},
+};
+
+// ---- path bitmaps with their letters ----
+
+void arrow(QPainter& p, QPointF from, QPointF to)
+{
+    p.drawLine(from, to);
+    const QPointF d = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+    const QPointF n(-d.y(), d.x());
+    p.drawLine(to, to - d * 6 + n * 3);
+    p.drawLine(to, to - d * 6 - n * 3);
+}
+
+void letters(QPainter& p)
+{
+    p.setPen(kBlack);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(12);
+    font.setItalic(true);
+    p.setFont(font);
+    p.setRenderHint(QPainter::Antialiasing);
+}
+
+QImage circlePicture(QSize size)
+{
+    // v along +x, B out of the page: the positive charge turns clockwise.
+    PathPicture path = renderPathPicture({{.bz = 200, .vx = 300}, 0, 148, false, 16}, size, kBlue);
+    QPainter p(&path.image);
+    letters(p);
+    QPointF centre;
+    for (const QPointF& point : path.points)
+        centre += point;
+    centre /= static_cast<double>(path.points.size());
+    const QPointF q = path.start;
+    p.setPen(kBlack);
+    p.drawLine(centre, q);
+    p.drawText((centre + q) / 2 + QPointF(3, 4), QStringLiteral("R"));
+    p.drawText(q + QPointF(-10, -4), QStringLiteral("q"));
+    p.setPen(kRed);
+    arrow(p, q, q + QPointF(26, 0));
+    p.drawText(q + QPointF(20, -4), QStringLiteral("v"));
+    p.setPen(kDarkGreen);
+    const QPointF b(size.width() - 16, 14);
+    p.drawEllipse(b, 5, 5);
+    p.drawEllipse(b, 1, 1);
+    p.drawText(b + QPointF(-4, 18), QStringLiteral("B"));
+    return path.image;
+}
+
+QImage parabolaPicture(QSize size)
+{
+    PathPicture path = renderPathPicture({{.ey = 150, .vx = 250}, 0, 150, false, 18}, size, kBlue);
+    QPainter p(&path.image);
+    letters(p);
+    const QPointF q = path.start;
+    p.drawText(q + QPointF(-4, 14), QStringLiteral("q"));
+    p.setPen(kRed);
+    arrow(p, q, q + QPointF(24, 0));
+    p.drawText(q + QPointF(18, 13), QStringLiteral("v"));
+    p.setPen(kBlue);
+    const double x = size.width() - 12;
+    arrow(p, QPointF(x, size.height() - 20), QPointF(x, size.height() - 56));
+    p.drawText(QPointF(x - 12, size.height() - 40), QStringLiteral("E"));
+    return path.image;
+}
+
+QImage helixPicture(QSize size)
+{
+    PathPicture path = renderPathPicture({{.bz = 200, .vx = 200, .vz = 150}, 0, 260, true, 26}, size, kBlue);
+    QPainter p(&path.image);
+    letters(p);
+    const QPointF q = path.start;
+    p.setPen(kRed);
+    arrow(p, q, q + QPointF(22, 0));
+    p.drawText(q + QPointF(12, -4), QStringLiteral("vx"));
+    arrow(p, q, q + QPointF(-17, 10));
+    p.drawText(q + QPointF(-30, 6), QStringLiteral("vz"));
+    p.setPen(kDarkGreen);
+    const QPointF b(size.width() - 14, 10);
+    arrow(p, b, b + QPointF(-22, 13));
+    p.drawText(b + QPointF(-8, 22), QStringLiteral("B"));
+    return path.image;
+}
+
+template <class Form>
+void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*figure)(FigureBox&) = nullptr)
+{
+    program.windows().add(id, [&program, id, table, figure] {
+        auto* page = new FormQuestionPage<Form>(id, program, table);
+        if (figure)
+            if (auto* box = page->template findChild<FigureBox*>(QStringLiteral("Picture1")))
+                figure(*box);
+        return page;
+    });
+}
+
+}  // namespace
+
+FrmIsi51a::FrmIsi51a(shell::Program& program)
+    : FormQuestionPage(shell::win::FrmIsi51a, program,
+        {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, {{1, 1}, {2, 3}, {3, 2}, {4, 1}}}})
+{
+    form().Picture1->setLines(kTrajectoryLines);
+}
+
+void FrmIsi51a::setArrowVisible(Arrow which, bool visible)
+{
+    const ArrowParts& parts = kArrowParts[static_cast<int>(which)];
+    for (const char* line : parts.lines)
+        form().Picture1->setLineVisible(QLatin1String(line), visible);
+    if (auto* label = findChild<QLabel*>(QLatin1String(parts.label)))
+        label->setVisible(visible);
+}
+
+void FrmIsi51a::showCharge(int index)
+{
+    form().PicMuatan_0->setVisible(index == 0);
+    form().PicMuatan_1->setVisible(index == 1);
+}
+
+void FrmIsi51a::setLegend(const QString& legend)
+{
+    form().Text2->setText(legend);
+}
+
+void FrmIsi51a::setOptionCaption(int option, const QString& caption)
+{
+    if (QLabel* label = LabOP(option)) {
+        label->setText(caption);
+        label->adjustSize();
+    }
+}
+
+FrmIsi51k::FrmIsi51k(shell::Program& program)
+    : FormQuestionPage(shell::win::FrmIsi51k, program, {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, {{5, 2}}}})
+{
+    form().Picture1->setLines(kCrossedFieldsLines);
+    QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
+    for (int i = 0; i < 5; ++i)
+        pictures[i]->setPixmap(QPixmap::fromImage(renderPathPicture(kPathChoices[i], pictures[i]->size()).image));
+}
+
+void registerQuestionPages(shell::Program& program)
+{
+    auto& windows = program.windows();
+    windows.add(shell::win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
+    windows.add(shell::win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
+    addPage<Ui::FrmIsi51c>(program, shell::win::FrmIsi51c, tenLabels({505, 184}, 6, 3),
+        [](FigureBox& box) { box.setPicture(circlePicture(box.size())); });
+    addPage<Ui::FrmIsi51d>(program, shell::win::FrmIsi51d, tenLabels({505, 195}, 7, 4));
+    // The electron from rest reaches v = 2d / t = 2,67 x 10^6 m/s: the second option.
+    addPage<Ui::FrmIsi51e>(program, shell::win::FrmIsi51e, tenLabels({505, 218}, 8, 2));
+    addPage<Ui::FrmIsi51f>(program, shell::win::FrmIsi51f, tenLabels({497, 282}, 9, 1), [](FigureBox& box) {
+        box.setBlocks(kPlates);
+        box.setLines(kPlatesLines);
+    });
+    addPage<Ui::FrmIsi51g>(program, shell::win::FrmIsi51g, tenLabels({505, 194}, 10, 2));
+    addPage<Ui::FrmIsi51h>(program, shell::win::FrmIsi51h, tenLabels({505, 194}, 11, 3));
+    addPage<Ui::FrmIsi51j>(program, shell::win::FrmIsi51j, tenLabels({505, 232}, 12, 1),
+        [](FigureBox& box) { box.setLines(kStraightOnLines); });
+    addPage<Ui::FrmIsi51l>(
+        program, shell::win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
+    addPage<Ui::FrmIsi51p>(program, shell::win::FrmIsi51p, tenLabels({505, 206}, 14, 4),
+        [](FigureBox& box) { box.setPicture(parabolaPicture(box.size())); });
+    addPage<Ui::FrmIsi51q>(program, shell::win::FrmIsi51q,
+        {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
+        [](FigureBox& box) { box.setPicture(helixPicture(box.size())); });
+}
+
+}  // namespace evaluation

@@ -1,0 +1,57 @@
+#include "evaluation/model/AnswerClick.h"
+
+#include "ui/TextFormat.h"
+
+namespace evaluation::model {
+
+int AnswerTable::optionOf(int clicked) const
+{
+    int option = clicked;
+    while (option > 5)
+        option -= 5;
+    return option;
+}
+
+std::vector<int> AnswerTable::partsOf(int option) const
+{
+    std::vector<int> labels;
+    for (int part = 0; part < parts; ++part)
+        labels.push_back(option + 5 * part);
+    return labels;
+}
+
+int AnswerTable::rightOption(int question) const
+{
+    for (const Key& key : keys)
+        if (key.question == question)
+            return key.option;
+    return 0;
+}
+
+ClickOutcome answerClick(
+    const AnswerTable& table, PageMemory& memory, AnswerStore& store, int question, int clicked, ClickSource source)
+{
+    ClickOutcome outcome;
+    int& remembered = source == ClickSource::Picture ? memory.picture : memory.label;
+
+    store.setRight(question, false);
+    if (!store.SoalDijawab(question) || clicked == remembered) {
+        store.setAnswered(question);
+    } else {
+        const QString words = source == ClickSource::Picture ? QStringLiteral("Anda mengubah jawaban Soal ")
+                                                             : QStringLiteral("Anda telah mengubah jawaban Soal ");
+        outcome.warning = words + ui::numberText(question);
+    }
+
+    outcome.option = table.optionOf(clicked);
+    store.setChoice(question, outcome.option);
+    outcome.marked = table.partsOf(outcome.option);
+    outcome.right = outcome.option == table.rightOption(question);
+    store.setRight(question, outcome.right);
+
+    const bool keepsOption = source == ClickSource::Label && table.memory == AnswerTable::Memory::Option;
+    remembered = keepsOption ? outcome.option : clicked;
+    return outcome;
+}
+
+}  // namespace evaluation::model

@@ -1,0 +1,49 @@
+#include "evaluation/model/Scoring.h"
+
+#include "ui/TextFormat.h"
+
+namespace evaluation::model {
+
+Score scoreOf(const AnswerStore& store)
+{
+    Score score;
+    for (int i = 1; i <= kQuestionCount; ++i) {
+        const bool right = store.SoalBenar(i);
+        score.BetulSalah[i] = right ? 1 : 0;
+        if (right)
+            ++score.JumlahBetul;
+    }
+    const float share = static_cast<float>(score.JumlahBetul) / static_cast<float>(kQuestionCount);
+    score.NilaiTes = share * 100.0f;
+    return score;
+}
+
+QString scoreText(const Score& score)
+{
+    return ui::numberText(score.NilaiTes);
+}
+
+QString gradeMessage(float NilaiTes)
+{
+    // Closed bands: a score strictly between 59 and 60 or 69 and 70 (none of this test
+    // lies there) falls through to the top grade.
+    if (NilaiTes < 50.0f)
+        return QStringLiteral("Anda gagal (E), dan masih perlu mengulang materi");
+    if (NilaiTes >= 50.0f && NilaiTes <= 59.0f)
+        return QStringLiteral("Anda kurang menguasai materi (D)");
+    if (NilaiTes >= 60.0f && NilaiTes <= 69.0f)
+        return QStringLiteral("Anda cukup menguasai materi (C)");
+    if (NilaiTes >= 70.0f && NilaiTes <= 84.0f)
+        return QStringLiteral("Penguasaan materi Anda Bagus (B)");
+    return QStringLiteral("Penguasaan materi Anda sangat memuaskan (A)");
+}
+
+QStringList recordLines(const Score& score, const QString& testTime)
+{
+    QString verdicts = QStringLiteral("T/F   : ");
+    for (int i = 1; i <= kQuestionCount; ++i)
+        verdicts += ui::recordNumberText(score.BetulSalah[i]);
+    return {QStringLiteral("nilai : ") + scoreText(score), verdicts, QStringLiteral("waktu test : ") + testTime};
+}
+
+}  // namespace evaluation::model

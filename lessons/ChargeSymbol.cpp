@@ -1,0 +1,31 @@
+#include "lessons/ChargeSymbol.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+namespace lessons {
+
+const QPixmap& positiveChargePicture()
+{
+    static const QPixmap picture(QStringLiteral(":/assets/charge-positive.xpm"));
+    return picture;
+}
+
+QWidget* makeChargeSymbol(QWidget* parent)
+{
+    auto* symbol = new QLabel(parent);
+    symbol->setObjectName(QStringLiteral("PicMuatan"));
+    symbol->setAccessibleName(QStringLiteral("Muatan"));
+    symbol->setAccessibleDescription(QStringLiteral("Muatan positif"));
+    symbol->setAutoFillBackground(true);
+    QPalette white = symbol->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    symbol->setPalette(white);
+    symbol->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    symbol->setPixmap(positiveChargePicture());
+    symbol->resize(9, 9);
+    symbol->show();
+    return symbol;
+}
+
+}  // namespace lessons

@@ -1,0 +1,126 @@
+#include "lessons/Note.h"
+
+#include "lessons/Paragraph.h"
+#include "shell/context/Program.h"
+#include "ui/Fonts.h"
+#include "ui/LinkLabel.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+
+namespace lessons {
+
+Note::Note(shell::Program& program, const NoteContent& content)
+    : Window(content.id, program.windows()), program_(program), content_(content),
+      background_{Click::Hide, content.background}
+{
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    content.setUpForm(*this);
+    move(content.geometry.topLeft());
+    setFixedSize(content.geometry.size());
+
+    for (const auto& [name, drawing] : content.diagrams)
+        if (auto* box = findChild<Diagram*>(QLatin1String(name)))
+            box->setDrawing(drawing());
+    for (const auto& [name, trajectory] : content.pictures)
+        if (auto* box = findChild<QLabel*>(QLatin1String(name)))
+            box->setPixmap(QPixmap::fromImage(trajectoryPicture(trajectory)));
+    for (QPlainTextEdit* text : findChildren<QPlainTextEdit*>())
+        text->document()->setDocumentMargin(1);
+    arrangeText(*this);
+
+    for (const NoteElement& element : content.elements)
+        if (auto* link = findChild<ui::LinkLabel*>(QLatin1String(element.name)))
+            connect(link, &ui::LinkLabel::clicked, this, [this, &element] { Element_Click(element.click); });
+}
+
+void Note::Form_Paint()
+{
+    // The thin border of a caption-less window.
+    ui::Surface& s = drawingSurface();
+    const int w = s.width(), h = s.height();
+    const QRgb black = qRgb(0, 0, 0);
+    s.line(0, 0, w, 0, black);
+    s.line(0, h - 1, w, h - 1, black);
+    s.line(0, 0, 0, h, black);
+    s.line(w - 1, 0, w - 1, h, black);
+}
+
+const Click* Note::clickAt(QPoint at) const
+{
+    for (QWidget* hit = childAt(at); hit && hit != this; hit = hit->parentWidget()) {
+        for (const NoteElement& element : content_.elements) {
+            if (hit->objectName() != QLatin1String(element.name))
+                continue;
+            if (qobject_cast<ui::LinkLabel*>(hit))
+                return nullptr;
+            return element.click.kind == Click::Background ? &background_ : &element.click;
+        }
+    }
+    return &background_;
+}
+
+void Note::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton ? clickAt(event->position().toPoint()) : nullptr;
+}
+
+void Note::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Click* pressed = pressed_;
+    pressed_ = nullptr;
+    if (pressed && event->button() == Qt::LeftButton && clickAt(event->position().toPoint()) == pressed)
+        Element_Click(*pressed);
+}
+
+void Note::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    pressed_ = nullptr;
+    event->accept();
+}
+
+void Note::Element_Click(const Click& click)
+{
+    auto& windows = program_.windows();
+    switch (click.kind) {
+    case Click::None:
+        break;
+    case Click::Background:
+        Element_Click(background_);
+        break;
+    case Click::Hide:
+        for (ui::WinId note : click.notes)
+            windows.hide(note);
+        break;
+    case Click::Show:
+        windows.show(click.notes.front());
+        break;
+    case Click::Demonstration:
+        program_.caseNumber().set(click.arrangement);
+        if (click.freshSimulation)
+            windows.close(shell::win::FrmProg);
+        windows.show(shell::win::FrmProg);
+        break;
+    }
+}
+
+void connectLinkWords(QWidget& page, ui::WindowRegistry& windows, std::initializer_list<LinkWord> links)
+{
+    for (const LinkWord& link : links) {
+        auto* label = page.findChild<ui::LinkLabel*>(QLatin1String(link.name));
+        if (!label) {
+            qWarning("%s: no link word %s", qPrintable(page.objectName()), link.name);
+            continue;
+        }
+        const ui::WinId note = link.note;
+        QObject::connect(label, &ui::LinkLabel::clicked, &page, [&windows, note] { windows.show(note); });
+    }
+}
+
+}  // namespace lessons

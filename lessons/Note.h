@@ -1,0 +1,44 @@
+#pragma once
+
+#include "lessons/NoteContent.h"
+#include "ui/Window.h"
+
+namespace shell {
+class Program;
+}
+
+namespace lessons {
+
+// A pop-up note: a small caption-less window with a thin border, laid out by its form,
+// that does what its content table says when one of its elements or its background is
+// clicked. All eleven notes are this one class.
+class Note final : public ui::Window {
+    Q_OBJECT
+public:
+    Note(shell::Program& program, const NoteContent& content);
+
+protected:
+    void Form_Paint() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The second press of a double-click is no click: a note shown by a double-clicked
+    // link word opens under the pointer and must not take that press for its own.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // The one routine behind every click on the note.
+    void Element_Click(const Click& click);
+    // The click of the element under `at`; the background's when there is none. Link
+    // words report their own clicks and give nullptr here.
+    const Click* clickAt(QPoint at) const;
+
+    shell::Program& program_;
+    const NoteContent& content_;
+    Click background_;
+    const Click* pressed_ = nullptr;
+};
+
+// Shows a page's link words with the up-arrow pointer and opens their notes.
+void connectLinkWords(QWidget& page, ui::WindowRegistry& windows, std::initializer_list<LinkWord> links);
+
+}  // namespace lessons

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tests/support/CoursewareFixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+// Getting a learner to the test and through it, as clicks on the real windows.
+namespace testing {
+
+struct QuestionKey {
+    int question;
+    ui::WinId page;
+    int right;  // option number
+};
+
+// Every question's page and right option.
+inline const QuestionKey kKeys[] = {
+    {1, shell::win::FrmIsi51a, 1},
+    {2, shell::win::FrmIsi51a, 3},
+    {3, shell::win::FrmIsi51a, 2},
+    {4, shell::win::FrmIsi51a, 1},
+    {5, shell::win::FrmIsi51k, 2},
+    {6, shell::win::FrmIsi51c, 3},
+    {7, shell::win::FrmIsi51d, 4},
+    {8, shell::win::FrmIsi51e, 2},
+    {9, shell::win::FrmIsi51f, 1},
+    {10, shell::win::FrmIsi51g, 2},
+    {11, shell::win::FrmIsi51h, 3},
+    {12, shell::win::FrmIsi51j, 1},
+    {13, shell::win::FrmIsi51l, 5},
+    {14, shell::win::FrmIsi51p, 4},
+    {15, shell::win::FrmIsi51q, 2},
+};
+
+inline QByteArray name(const char* prefix, int index)
+{
+    return QByteArray(prefix) + QByteArray::number(index);
+}
+
+// From the title window through "Evaluasi" to the test page.
+inline void openTest(CoursewareFixture& f, const QString& learner = QStringLiteral("Ani"))
+{
+    f.confirmIdentity(learner);
+    f.click(shell::win::FrmIsi, "LabHal5");
+}
+
+inline void openQuestion(CoursewareFixture& f, int question)
+{
+    f.click(shell::win::FrmIsi5, name("LabKasus_", question - 1));
+}
+
+inline void chooseOption(CoursewareFixture& f, int question, int option)
+{
+    openQuestion(f, question);
+    f.click(kKeys[question - 1].page, name("LabOP_", option));
+}
+
+// The colour the learner sees on the label's ground (its top left pixel).
+inline QColor ground(QWidget* label)
+{
+    return label->grab().toImage().pixelColor(0, 0);
+}
+
+}  // namespace testing

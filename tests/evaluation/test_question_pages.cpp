@@ -1,0 +1,305 @@
+// The question pages as the learner uses them: what a click on an option marks, says
+// and sounds, and what the test page's set-ups show.
+#include "tests/evaluation/EvaluationDriver.h"
+
+#include "ui/Platform.h"
+
+using namespace testing;
+using ui::WinId;
+
+Q_DECLARE_METATYPE(ui::WinId)
+
+namespace {
+struct Click {
+    WinId window;
+    QByteArray control;
+};
+using Clicks = QList<Click>;
+
+Click question(int q)
+{
+    return {shell::win::FrmIsi5, name("LabKasus_", q - 1)};
+}
+Click option(WinId page, int index)
+{
+    return {page, name("LabOP_", index)};
+}
+Click picture(int index)
+{
+    return {shell::win::FrmIsi51k, name("ImgOp_", index)};
+}
+const QColor kGreen(0, 255, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kCyan(0, 255, 255);
+}  // namespace
+
+Q_DECLARE_METATYPE(Clicks)
+
+class TestQuestionPages : public QObject {
+    Q_OBJECT
+private slots:
+    void everyQuestionsKey_data();
+    void everyQuestionsKey();
+    void answerClickRules_data();
+    void answerClickRules();
+    void trajectorySetups_data();
+    void trajectorySetups();
+    void trajectoryPageShowsEachQuestionsOwnAnswer();
+    void onlyTheClickedQuestionLabelIsCyan();
+    void pageBackgroundHidesThePageButFigureSignsDoNothing();
+    void piSignsAreShownAndChooseTheirOption();
+    void onlyPictureTwoShowsThePathForTheFiguresFields();
+};
+
+void TestQuestionPages::everyQuestionsKey_data()
+{
+    QTest::addColumn<int>("q");
+    for (const QuestionKey& key : kKeys)
+        QTest::addRow("question %d", key.question) << key.question;
+}
+
+void TestQuestionPages::everyQuestionsKey()
+{
+    QFETCH(int, q);
+    const QuestionKey& key = kKeys[q - 1];
+    const bool trajectory = key.page == shell::win::FrmIsi51a;
+    for (int o = trajectory ? 0 : 1; o <= (trajectory ? 4 : 5); ++o) {
+        CoursewareFixture f;
+        f.start();
+        openTest(f);
+        chooseOption(f, q, o);
+        const bool right = o == key.right;
+        QVERIFY2(f.program().answers().SoalBenar(q) == right, qPrintable(QStringLiteral("option %1").arg(o)));
+        QCOMPARE(f.platform().beeps, right ? 0 : 1);
+        QCOMPARE(ground(f.control(key.page, name("LabOP_", o))), kGreen);
+        QVERIFY(f.platform().messages.isEmpty());
+    }
+}
+
+void TestQuestionPages::answerClickRules_data()
+{
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<QStringList>("warnings");  // texts of the "Help" boxes, in order
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<WinId>("page");
+    QTest::addColumn<QList<int>>("green");  // every other option label is white
+
+    const WinId d = shell::win::FrmIsi51d;
+    const QString changed7 = QStringLiteral("Anda telah mengubah jawaban Soal  7");
+    QTest::newRow("first answer, right") << Clicks {question(7), option(d, 4)} << QStringList {} << 0 << d
+                                         << QList<int> {4, 9};
+    QTest::newRow("changed to a wrong one")
+        << Clicks {question(7), option(d, 4), option(d, 2)} << QStringList {changed7} << 1 << d << QList<int> {2, 7};
+    QTest::newRow("the same again") << Clicks {question(7), option(d, 4), option(d, 2), option(d, 2)}
+                                    << QStringList {changed7} << 2 << d << QList<int> {2, 7};
+    // The memory holds the option, the warning compares the clicked part.
+    QTest::newRow("exponent of the chosen option")
+        << Clicks {question(7), option(d, 4), option(d, 9)} << QStringList {changed7} << 0 << d << QList<int> {4, 9};
+    QTest::newRow("main part after its exponent")
+        << Clicks {question(7), option(d, 9), option(d, 4)} << QStringList {} << 0 << d << QList<int> {4, 9};
+    const WinId j = shell::win::FrmIsi51j;
+    QTest::newRow("denominator chooses its option")
+        << Clicks {question(12), option(j, 6)} << QStringList {} << 0 << j << QList<int> {1, 6};
+    const WinId q = shell::win::FrmIsi51q;
+    const QString changed15 = QStringLiteral("Anda telah mengubah jawaban Soal  15");
+    QTest::newRow("three parts: another part warns") << Clicks {question(15), option(q, 12), option(q, 7)}
+                                                     << QStringList {changed15} << 0 << q << QList<int> {2, 7, 12};
+    QTest::newRow("three parts: the same part")
+        << Clicks {question(15), option(q, 12), option(q, 12)} << QStringList {} << 0 << q << QList<int> {2, 7, 12};
+    const WinId k = shell::win::FrmIsi51k;
+    QTest::newRow("picture and caption keep their own memories")
+        << Clicks {question(5), picture(3), picture(2), option(k, 2)}
+        << QStringList {QStringLiteral("Anda mengubah jawaban Soal  5"),
+               QStringLiteral("Anda telah mengubah jawaban Soal  5")}
+        << 1 << k << QList<int> {2};
+    QTest::newRow("picture marks its caption")
+        << Clicks {question(5), picture(4)} << QStringList {} << 1 << k << QList<int> {4};
+    const WinId a = shell::win::FrmIsi51a;
+    QTest::newRow("trajectory page: one memory for four questions")
+        << Clicks {question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 1)}
+        << QStringList {QStringLiteral("Anda telah mengubah jawaban Soal  1")} << 0 << a << QList<int> {1};
+    QTest::newRow("statements") << Clicks {question(13), option(shell::win::FrmIsi51l, 3),
+        option(shell::win::FrmIsi51l, 5)}
+                                << QStringList {QStringLiteral("Anda telah mengubah jawaban Soal  13")} << 1
+                                << shell::win::FrmIsi51l << QList<int> {5};
+}
+
+void TestQuestionPages::answerClickRules()
+{
+    QFETCH(Clicks, clicks);
+    QFETCH(QStringList, warnings);
+    QFETCH(int, beeps);
+    QFETCH(WinId, page);
+    QFETCH(QList<int>, green);
+
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    for (const Click& click : clicks)
+        f.click(click.window, click.control.constData());
+
+    QStringList shown;
+    for (const auto& message : f.platform().messages) {
+        QCOMPARE(message.title, QStringLiteral("Help"));
+        QCOMPARE(message.icon, ui::Platform::Icon::Exclamation);
+        shown << message.text;
+    }
+    QCOMPARE(shown, warnings);
+    QCOMPARE(f.platform().beeps, beeps);
+    for (int i = 0; i <= 15; ++i)
+        if (auto* label = f.control<QLabel>(page, name("LabOP_", i)); label && label->isVisible())
+            QVERIFY2(ground(label) == (green.contains(i) ? kGreen : kWhite), name("LabOP_", i));
+}
+
+void TestQuestionPages::trajectorySetups_data()
+{
+    QTest::addColumn<int>("q");
+    QTest::addColumn<QString>("legend");
+    QTest::addColumn<QString>("option4");
+    QTest::addColumn<QString>("option1");
+    QTest::addColumn<QStringList>("arrowLabels");
+    QTest::addColumn<int>("charge");
+
+    QTest::newRow("1") << 1 << "( vy , vz = kec. partikel , Bz = medan magnet )"
+                       << "garis lurus"
+                       << "heliks" << QStringList {"Label8", "Label10", "Label1"} << 1;
+    QTest::newRow("2") << 2 << "( Ey = medan listrik, Bz = medan magnet )"
+                       << "titik/diam"
+                       << "heliks" << QStringList {"Label11", "Label1"} << 0;
+    QTest::newRow("3") << 3 << "( vy = kec. partikel, Ex = medan listrik )"
+                       << "garis lurus"
+                       << "heliks" << QStringList {"Label8", "Label3"} << 0;
+    QTest::newRow("4") << 4 << "( Bz = medan magnet )"
+                       << "garis lurus"
+                       << "titik/diam" << QStringList {"Label1"} << 0;
+}
+
+void TestQuestionPages::trajectorySetups()
+{
+    QFETCH(int, q);
+    QFETCH(QString, legend);
+    QFETCH(QString, option4);
+    QFETCH(QString, option1);
+    QFETCH(QStringList, arrowLabels);
+    QFETCH(int, charge);
+
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    // Another question first, so the set-up must undo what that one showed.
+    openQuestion(f, q == 2 ? 1 : 2);
+    openQuestion(f, q);
+    const WinId a = shell::win::FrmIsi51a;
+    QVERIFY(f.isShown(a));
+    QCOMPARE(f.windows().find(a)->frameGeometry().topLeft(), QPoint(80, 74));
+    QCOMPARE(f.control<QLabel>(a, "Text2")->text(), legend);
+    QCOMPARE(f.control<QLabel>(a, "LabOP_4")->text(), option4);
+    QCOMPARE(f.control<QLabel>(a, "LabOP_1")->text(), option1);
+    QCOMPARE(f.control<QLabel>(a, "LabOP_0")->text(), QStringLiteral("lingkaran"));
+    QCOMPARE(f.control<QLabel>(a, "LabOP_2")->text(), QStringLiteral("parabola"));
+    QCOMPARE(f.control<QLabel>(a, "LabOP_3")->text(), QStringLiteral("sikloid"));
+    QVERIFY(!f.control(a, "LabOP_5")->isVisible());
+    for (const char* arrow : {"Label11", "Label3", "Label1", "Label9", "Label8", "Label10"})
+        QVERIFY2(f.control(a, arrow)->isVisible() == arrowLabels.contains(QLatin1String(arrow)), arrow);
+    QCOMPARE(f.control(a, "PicMuatan_0")->isVisible(), charge == 0);
+    QCOMPARE(f.control(a, "PicMuatan_1")->isVisible(), charge == 1);
+}
+
+void TestQuestionPages::trajectoryPageShowsEachQuestionsOwnAnswer()
+{
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    const WinId a = shell::win::FrmIsi51a;
+    chooseOption(f, 3, 2);  // "parabola"
+    openQuestion(f, 4);
+    for (int i = 0; i <= 4; ++i)
+        QCOMPARE(ground(f.control(a, name("LabOP_", i))), kWhite);
+    openQuestion(f, 3);
+    QCOMPARE(ground(f.control(a, "LabOP_2")), kGreen);
+    QCOMPARE(ground(f.control(a, "LabOP_0")), kWhite);
+}
+
+void TestQuestionPages::onlyTheClickedQuestionLabelIsCyan()
+{
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, 2);
+    openQuestion(f, 9);
+    for (int i = 0; i < 15; ++i)
+        QCOMPARE(ground(f.control(shell::win::FrmIsi5, name("LabKasus_", i))), i == 8 ? kCyan : kWhite);
+    for (int i = 15; i < 20; ++i)
+        QVERIFY(!f.control(shell::win::FrmIsi5, name("LabKasus_", i))->isVisible());
+}
+
+void TestQuestionPages::pageBackgroundHidesThePageButFigureSignsDoNothing()
+{
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, 9);
+    const WinId page = shell::win::FrmIsi51f;
+    f.click(page, "LabPlus");
+    QVERIFY(f.isShown(page));
+    // The question text is read-only: a click on it is a click on the page.
+    f.click(page, "Text1");
+    QVERIFY(!f.isShown(page));
+    QVERIFY(f.isShown(shell::win::FrmIsi5));
+    QVERIFY(f.platform().messages.isEmpty());
+    QCOMPARE(f.platform().beeps, 0);
+}
+
+void TestQuestionPages::piSignsAreShownAndChooseTheirOption()
+{
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, 15);
+    auto* pi = f.control<QLabel>(shell::win::FrmIsi51q, "LabOP_12");
+    QCOMPARE(pi->text(), QStringLiteral("π"));
+    QVERIFY(pi->isVisible());
+    QVERIFY(pi->width() > 0);
+    f.click(shell::win::FrmIsi51q, "LabOP_12");
+    QVERIFY(f.program().answers().SoalBenar(15));
+    QCOMPARE(f.program().answers().PilihanSoal(15), 2);
+}
+
+void TestQuestionPages::onlyPictureTwoShowsThePathForTheFiguresFields()
+{
+    // The figure: Ex along +x, Bz along +z, a positive charge at rest. It starts along
+    // +x and drifts along E x B, that is -y (down the picture): arcs bulging to the
+    // right of the start, cusps under it.
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, 5);
+    for (int i = 1; i <= 5; ++i) {
+        const QImage image = f.control<QLabel>(shell::win::FrmIsi51k, name("ImgOp_", i))->pixmap().toImage();
+        QVERIFY(!image.isNull());
+        QPointF start;
+        int startPixels = 0;
+        double pathX = 1e9, pathY = 0;
+        int pathPixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                    start += QPointF(x, y);
+                    ++startPixels;
+                } else if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                    pathX = std::min<double>(pathX, x);
+                    pathY += y;
+                    ++pathPixels;
+                }
+            }
+        QVERIFY(startPixels > 0 && pathPixels > 50);
+        start /= startPixels;
+        const bool downwards = pathY / pathPixels > start.y() + 10;
+        const bool rightOfStart = pathX >= start.x() - 3;
+        QVERIFY2((downwards && rightOfStart) == (i == 2), qPrintable(QStringLiteral("picture %1").arg(i)));
+    }
+}
+
+QTEST_MAIN(TestQuestionPages)
+#include "test_question_pages.moc"
