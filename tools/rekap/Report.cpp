@@ -1,6 +1,6 @@
 #include "tools/rekap/Report.h"
 
-#include "tools/rekap/Grade.h"
+#include "evaluation/model/Scoring.h"
 #include "tools/rekap/Text.h"
 
 #include <algorithm>
@@ -31,7 +31,10 @@ Share shareOf(const Reading& reading)
 
 int percent(int part, int whole) { return (200 * part + whole) / (2 * whole); }  // rounded half up
 
-std::string gradeText(const Block& b) { return b.scoreValue ? std::string(1, gradeOf(*b.scoreValue)) : kNone; }
+std::string gradeText(const Block& b)
+{
+    return b.scoreValue ? std::string(1, evaluation::model::gradeLetter(static_cast<float>(*b.scoreValue))) : kNone;
+}
 
 std::string markText(const Block& b, int q)
 {
