@@ -1,6 +1,8 @@
 // The teacher's report: what it prints over a folder of record files, how it places
 // each kind of line, and how it refuses a file it cannot read.
 
+#include "tests/evaluation/EvaluationDriver.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -84,6 +86,7 @@ private slots:
     void placesEachLine();
     void refusesWhatItCannotRead_data();
     void refusesWhatItCannotRead();
+    void readsWhatTheCoursewareWrites();
 };
 
 void TestRekap::classReport_data()
@@ -235,5 +238,35 @@ void TestRekap::refusesWhatItCannotRead()
     QCOMPARE(run.err, message);
 }
 
-QTEST_GUILESS_MAIN(TestRekap)
+void TestRekap::readsWhatTheCoursewareWrites()
+{
+    // Two learners through the real windows: Ani studies twelve minutes, answers the
+    // first nine questions right and is scored after 7:42; Budi starts after her and
+    // leaves before the test.
+    testing::CoursewareFixture f;
+    f.start();
+    auto& clock = f.platform().clock;
+    clock = clock.addSecs(12 * 60);
+    testing::openTest(f, QStringLiteral("Ani"));
+    for (int q = 1; q <= 9; ++q)
+        testing::chooseOption(f, q, testing::kKeys[q - 1].right);
+    clock = clock.addSecs(7 * 60 + 42);
+    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(shell::win::FrmIsi6, "ComIsi");
+    f.confirmIdentity(QStringLiteral("Budi"));
+
+    QProcess p;
+    p.setWorkingDirectory(QFileInfo(f.recordPath()).path());
+    p.start(QStringLiteral(REKAP_PATH), {QStringLiteral("--csv"), QStringLiteral("IDENT.DAT")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+    QCOMPARE(p.readAllStandardOutput(),
+             kCsvHeader
+                 + "IDENT.DAT,Ani,00:12:00,60,C,1,1,1,1,1,1,1,1,1,0,0,0,0,0,0,00:07:42\r\n"
+                   "IDENT.DAT,Budi,,,,,,,,,,,,,,,,,,,\r\n"
+                   ",betul (%),,,,100,100,100,100,100,100,100,100,100,0,0,0,0,0,0,\r\n");
+}
+
+QTEST_MAIN(TestRekap)
 #include "test_rekap.moc"
