@@ -6,6 +6,7 @@
 #include "lessons/LessonWindows.h"
 #include "shell/ShellWindows.h"
 #include "shell/context/Program.h"
+#include "sim/FrmProg.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ void startCourseware(shell::Program& program)
 {
     shell::registerShellWindows(program);
     lessons::registerLessonWindows(program);
+    sim::registerSimWindows(program);
     evaluation::registerEvaluationWindows(program);
     program.windows().show(shell::win::FrmJudul);
 }

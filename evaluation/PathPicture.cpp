@@ -11,17 +11,18 @@ namespace {
 
 std::vector<QPointF> runPath(const PathSetup& setup, QPointF& start)
 {
-    sim::model::Demo demo;
-    demo.ChargeIndex = setup.chargeIndex;
-    demo.SetSliders(setup.sliders);
-    demo.Start();
+    sim::model::Simulation demo;
+    demo.setChargeIndex(setup.chargeIndex);
+    demo.setSliders(setup.sliders);
+    demo.start();
     const auto& b = demo.bounds();
-    const sim::model::Point origin = sim::model::Project(b, demo.state.PosX, demo.state.PosY, demo.state.PosZ);
+    const sim::model::RunState& s = demo.state();
+    const sim::model::Point origin = sim::model::Project(b, s.PosX, s.PosY, s.PosZ);
     start = QPointF(origin.x, origin.y);
     std::vector<QPointF> points {start};
     for (int pass = 0; pass < setup.passes && demo.running(); ++pass) {
-        demo.Step();
-        points.emplace_back(demo.state.ScreenX, demo.state.ScreenY);
+        demo.step();
+        points.emplace_back(s.ScreenX, s.ScreenY);
     }
     return points;
 }

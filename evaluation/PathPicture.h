@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/model/Run.h"
+#include "sim/model/Simulation.h"
 
 #include <QColor>
 #include <QImage>

@@ -24,15 +24,9 @@ PositionRanges InitRun(RunState& s, Sliders& sliders, int chargeIndex, AreaSize 
     s.StepCount = 0;
     s.StepDir = 1;
     s.TimeStep = 0.2;
-    s.DotColor = 0;
 
     s.Charge = chargeIndex == 0 ? 0.08 : -0.08;
     s.Mass = 0.75;
-
-    s.ShadeStep = 3;
-    s.ShadeR = 11;
-    s.ShadeG = 11;
-    s.ShadeB = 0;
 
     const PositionRanges ranges = PositionRangesFor(area);
     if (const int x = Clamp(sliders.x, ranges.x); x != sliders.x) {
@@ -143,55 +137,9 @@ StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle sty
 void EndRun(RunState& s, const Sliders& sliders) {
     s.LastOffX = static_cast<float>(s.PosX - sliders.x);
     s.LastOffY = static_cast<float>(s.PosY - sliders.y);
-    s.LastOffZ = static_cast<float>(s.PosZ - sliders.z);
+    const double offZ = s.PosZ - sliders.z;
+    s.LastOffZ = std::abs(offZ) < 1e-6 ? 0.0f : static_cast<float>(offZ);
     s.LastStepCount = s.StepCount;
-}
-
-Demo::Demo(AreaSize area) : area_(area), bounds_(SetBounds(area)) {
-    InitRun(state, sliders_, ChargeIndex, area_);
-    state.StartX = sliders_.x;
-    state.StartY = static_cast<float>(sliders_.y);
-}
-
-void Demo::SetSliders(const Sliders& next) {
-    Sliders& cur = sliders_;
-    if (next.bz != cur.bz) state.FieldBz = FieldFromSlider(cur.bz = next.bz);
-    if (next.ex != cur.ex) state.FieldEx = FieldFromSlider(cur.ex = next.ex);
-    if (next.ey != cur.ey) state.FieldEy = FieldFromSlider(cur.ey = next.ey);
-    if (next.ez != cur.ez) state.FieldEz = FieldFromSlider(cur.ez = next.ez);
-    if (next.vx != cur.vx) state.VelX = VelocityFromSlider(cur.vx = next.vx);
-    if (next.vy != cur.vy) state.VelY = VelocityFromSlider(cur.vy = next.vy);
-    if (next.vz != cur.vz) state.VelZ = VelocityFromSlider(cur.vz = next.vz);
-    // The x and y handlers also pull PosZ back to the z slider.
-    if (next.x != cur.x) {
-        state.StartX = cur.x = next.x;
-        state.PosZ = cur.z;
-    }
-    if (next.y != cur.y) {
-        cur.y = next.y;
-        state.StartY = static_cast<float>(cur.y);
-        state.PosZ = cur.z;
-    }
-    if (next.z != cur.z) state.PosZ = cur.z = next.z;
-}
-
-StartKind Demo::Start() {
-    const StartKind kind = StartRun(state, sliders_, ChargeIndex, PathMode, area_);
-    running_ = true;
-    return kind;
-}
-
-void Demo::Stop() {
-    if (!running_) return;
-    running_ = false;
-    EndRun(state, sliders_);
-}
-
-StopReason Demo::Step() {
-    if (!running_) return StopReason::None;
-    const StopReason r = Pass(state, bounds_, PathMode);
-    if (r != StopReason::None) Stop();
-    return r;
 }
 
 }  // namespace sim::model

@@ -89,10 +89,6 @@ struct RunState {
 
     double ProjAngle = 0;
 
-    // Drawing state that a preparation resets.
-    int DotColor = 0;
-    std::int16_t ShadeR = 11, ShadeG = 11, ShadeB = 0, ShadeStep = 3;
-
     // Projection of the current pass.
     double ZShiftX = 0, ZShiftY = 0;
     double ScreenX = 0, ScreenY = 0;
@@ -129,41 +125,9 @@ StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle sty
                    AreaSize area);
 void StartReplay(RunState& s);
 
-// End-of-run record against the sliders as they are when the run ends.
+// End-of-run record against the sliders as they are when the run ends. A z offset
+// within a millionth of a pixel counts as 0: a full backward replay ends at its start
+// up to float noise (about -3e-14), which must not make the next start replay again.
 void EndRun(RunState& s, const Sliders& sliders);
-
-// The model's side of the simulation window without any drawing: slider changes act as
-// the slider handlers do, Start/Stop as the start/stop command, Step as one pass of the
-// run loop (ending the run when a stop test holds). Used by the trace tool and by
-// pictures rendered from the model.
-class Demo {
-public:
-    explicit Demo(AreaSize area = {});
-
-    // Applies each changed slider as its handler does: fields and velocities at once
-    // (also during a run), positions to StartX/StartY/PosZ.
-    void SetSliders(const Sliders& next);
-    const Sliders& sliders() const { return sliders_; }
-
-    int ChargeIndex = 0;
-    PathStyle PathMode = PathStyle::Dotted;
-
-    bool running() const { return running_; }
-    // The start half of the start/stop command; call it while no run is in progress.
-    StartKind Start();
-    void Stop();
-    // One pass; returns the stop reason of the pass (the run has ended if not None).
-    StopReason Step();
-
-    RunState state;
-    const Bounds& bounds() const { return bounds_; }
-    AreaSize area() const { return area_; }
-
-private:
-    AreaSize area_;
-    Bounds bounds_;
-    Sliders sliders_;
-    bool running_ = false;
-};
 
 }  // namespace sim::model

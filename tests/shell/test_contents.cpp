@@ -159,13 +159,14 @@ void TestContents::demonstrationSetsCaseAndOpensFreshSimulation()
     QFETCH(QString, entry);
     QFETCH(int, kasus);
     CoursewareFixture f;
-    // A stand-in simulation window records which case it was made for.
+    startAtContents(f);
+    // A stand-in simulation window, in place of the real one, records which case it was
+    // made for.
     QList<int> madeFor;
     f.windows().add(win::FrmProg, [&] {
         madeFor.append(f.program().caseNumber().value());
         return new ui::Window(win::FrmProg, f.windows());
     });
-    startAtContents(f);
     f.click(win::FrmIsi, "Label10");
     QPointer<QWidget> first = f.windows().find(win::FrmProg);
     f.click(win::FrmIsi, qPrintable(entry));

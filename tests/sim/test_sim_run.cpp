@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "sim/model/Run.h"
+#include "sim/model/Simulation.h"
 
 using namespace sim::model;
 
@@ -25,20 +25,20 @@ constexpr AreaSize kArea{537, 305};
     } while (0)
 
 // A freshly loaded window with the given sliders and choices.
-Demo MakeDemo(const Sliders& s, int chargeIndex = 0, PathStyle style = PathStyle::Dotted,
+Simulation MakeSimulation(const Sliders& s, int chargeIndex = 0, PathStyle style = PathStyle::Dotted,
               AreaSize area = kArea) {
-    Demo d(area);
-    d.SetSliders(s);
-    d.ChargeIndex = chargeIndex;
-    d.PathMode = style;
+    Simulation d(area);
+    d.setSliders(s);
+    d.setChargeIndex(chargeIndex);
+    d.setPathMode(style);
     return d;
 }
 
 // Runs until a stop test ends the run (or the limit); returns the passes made.
-int RunToStop(Demo& d, int limit = 1000000) {
+int RunToStop(Simulation& d, int limit = 1000000) {
     int passes = 0;
     while (d.running() && passes < limit) {
-        d.Step();
+        d.step();
         ++passes;
     }
     return passes;
@@ -59,7 +59,7 @@ private slots:
     void slidersDuringRunKeepOmegaAndAccZ();
     void preparationLimitsStartToArea_data();
     void preparationLimitsStartToArea();
-    void preparationResetsRunAndDrawingState();
+    void preparationResetsTheRun();
     void stopTests_data();
     void stopTests();
     void cornerExitStopsOnce();
@@ -73,9 +73,9 @@ void TestRun::workedSteps() {
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Demo d = MakeDemo(sl);
-    QCOMPARE(d.Start(), StartKind::Prepared);
-    const RunState& s = d.state;
+    Simulation d = MakeSimulation(sl);
+    QCOMPARE(d.start(), StartKind::Prepared);
+    const RunState& s = d.state();
     QCOMPARE_NEAR(s.Omega, 0.1066666667, kTol);
     QCOMPARE_NEAR(s.AccX, 0.0, kTol);
     QCOMPARE_NEAR(s.AccY, -0.1066666667, kTol);
@@ -83,7 +83,7 @@ void TestRun::workedSteps() {
     QCOMPARE_NEAR(s.GyroX, 0.0, kTol);
     QCOMPARE_NEAR(s.GyroY, 9.375, kTol);
 
-    QCOMPARE(d.Step(), StopReason::None);
+    QCOMPARE(d.step(), StopReason::None);
     QCOMPARE(s.StepCount, 1);
     QCOMPARE_NEAR(s.PosX, 0.2, kTol);
     QCOMPARE_NEAR(s.PosY, 0.0, kTol);
@@ -91,13 +91,13 @@ void TestRun::workedSteps() {
     QCOMPARE_NEAR(s.VelY, -0.021333333, kTol);
     QCOMPARE_NEAR(s.AccX, -0.002275556, kTol);
 
-    d.Step();
+    d.step();
     QCOMPARE_NEAR(s.PosX, 0.399908978, kTol);
     QCOMPARE_NEAR(s.PosY, -0.004266667, kTol);
     QCOMPARE_NEAR(s.VelX, 0.998634874, kTol);
     QCOMPARE_NEAR(s.VelY, -0.042656958, kTol);
 
-    d.Step();
+    d.step();
     QCOMPARE(s.StepCount, 3);
     QCOMPARE_NEAR(s.PosX, 0.599635953, kTol);
     QCOMPARE_NEAR(s.PosY, -0.012798058, kTol);
@@ -111,15 +111,15 @@ void TestRun::negativeChargeTurnsTheOtherWay() {
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Demo d = MakeDemo(sl, 1);
-    d.Start();
-    QCOMPARE_NEAR(d.state.Omega, -0.1066666667, kTol);
-    QCOMPARE_NEAR(d.state.AccY, 0.1066666667, kTol);
-    QCOMPARE_NEAR(d.state.GyroY, -9.375, kTol);
-    d.Step();
-    d.Step();
-    QCOMPARE_NEAR(d.state.VelY, 0.042656958, kTol);
-    QCOMPARE_NEAR(d.state.PosY, 0.004266667, kTol);
+    Simulation d = MakeSimulation(sl, 1);
+    d.start();
+    QCOMPARE_NEAR(d.state().Omega, -0.1066666667, kTol);
+    QCOMPARE_NEAR(d.state().AccY, 0.1066666667, kTol);
+    QCOMPARE_NEAR(d.state().GyroY, -9.375, kTol);
+    d.step();
+    d.step();
+    QCOMPARE_NEAR(d.state().VelY, 0.042656958, kTol);
+    QCOMPARE_NEAR(d.state().PosY, 0.004266667, kTol);
 }
 
 void TestRun::electricFieldOnly() {
@@ -127,23 +127,23 @@ void TestRun::electricFieldOnly() {
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Demo d = MakeDemo(sl);
-    d.Start();
-    d.Stop();
-    const double gx = d.state.GyroX, gy = d.state.GyroY;
+    Simulation d = MakeSimulation(sl);
+    d.start();
+    d.stop();
+    const double gx = d.state().GyroX, gy = d.state().GyroY;
 
     sl = {};
     sl.ex = 100;
-    d.SetSliders(sl);
-    d.Start();
-    const RunState& s = d.state;
+    d.setSliders(sl);
+    d.start();
+    const RunState& s = d.state();
     QCOMPARE(s.Omega, 0.0);
     QCOMPARE(s.GyroX, gx);
     QCOMPARE(s.GyroY, gy);
     QCOMPARE_NEAR(s.AccX, 0.1066666667, kTol);
     double prevVel = 0.0;
     for (int pass = 1; pass <= 5; ++pass) {
-        d.Step();
+        d.step();
         QCOMPARE(s.JerkX, 0.0);
         QCOMPARE(s.JerkY, 0.0);
         QCOMPARE_NEAR(s.VelX - prevVel, 0.021333333, kTol);
@@ -160,10 +160,10 @@ void TestRun::speedHeldOverTenRevolutions() {
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Demo d = MakeDemo(sl);
-    d.Start();
-    const double v0 = Speed(d.state);
-    const double period = 2 * std::numbers::pi / d.state.Omega / 0.2;
+    Simulation d = MakeSimulation(sl);
+    d.start();
+    const double v0 = Speed(d.state());
+    const double period = 2 * std::numbers::pi / d.state().Omega / 0.2;
     QVERIFY(std::abs(period - 294.5) < 0.1);
     // Carrying the acceleration as state lets the speed swing by about half a percent
     // within a revolution; what must not happen is a drift from one turn to the next.
@@ -172,34 +172,34 @@ void TestRun::speedHeldOverTenRevolutions() {
         const int end = int(std::lround(turn * period));
         double swing = 0.0;
         for (; pass < end; ++pass) {
-            QCOMPARE(d.Step(), StopReason::None);
-            swing = std::max(swing, std::abs(Speed(d.state) / v0 - 1.0));
+            QCOMPARE(d.step(), StopReason::None);
+            swing = std::max(swing, std::abs(Speed(d.state()) / v0 - 1.0));
         }
         QVERIFY2(swing < 1e-2, qPrintable(QStringLiteral("turn %1: %2").arg(turn).arg(swing)));
-        const double drift = std::abs(Speed(d.state) / v0 - 1.0);
+        const double drift = std::abs(Speed(d.state()) / v0 - 1.0);
         QVERIFY2(drift < 1e-3, qPrintable(QStringLiteral("turn %1: %2").arg(turn).arg(drift)));
     }
     // Still on its circle about the centre of gyration (0, -9.375).
-    QVERIFY(std::abs(std::hypot(d.state.PosX, d.state.PosY + 9.375) - 9.375) < 0.1);
+    QVERIFY(std::abs(std::hypot(d.state().PosX, d.state().PosY + 9.375) - 9.375) < 0.1);
 }
 
 void TestRun::slidersDuringRunKeepOmegaAndAccZ() {
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Demo d = MakeDemo(sl);
-    d.Start();
-    d.Step();
-    const RunState& s = d.state;
+    Simulation d = MakeSimulation(sl);
+    d.start();
+    d.step();
+    const RunState& s = d.state();
     const double omega = s.Omega;
 
     sl.bz = 200;  // acts through the jerks, not through Omega
     sl.ey = 150;
     sl.ez = 300;  // waits for the next preparation
     sl.vz = 100;
-    d.SetSliders(sl);
+    d.setSliders(sl);
     const double velX = s.VelX, velY = s.VelY, accX = s.AccX, posZ = s.PosZ;
-    d.Step();
+    d.step();
     QCOMPARE(s.Omega, omega);
     QCOMPARE(s.AccZ, 0.0);
     const double q2m2 = 0.08 * 0.08 / (0.75 * 0.75);
@@ -213,15 +213,15 @@ void TestRun::slidersDuringRunKeepOmegaAndAccZ() {
     QCOMPARE_NEAR(s.PosZ, 0.2, 1e-12);
     const double posX = s.PosX;
     sl.x = 5;
-    d.SetSliders(sl);
+    d.setSliders(sl);
     QCOMPARE(s.PosZ, 0.0);
     QCOMPARE(s.StartX, 5.0);
     QCOMPARE(s.PosX, posX);  // the run goes on from where it is
-    d.Step();
+    d.step();
     QCOMPARE_NEAR(s.PosZ, 0.2, 1e-12);
 
-    d.Stop();
-    d.Start();
+    d.stop();
+    d.start();
     QCOMPARE_NEAR(s.Omega, 2 * omega, 1e-12);
     QCOMPARE_NEAR(s.AccZ, 0.08 / 0.75 * 3.0, 1e-6);
 }
@@ -257,45 +257,37 @@ void TestRun::preparationLimitsStartToArea() {
     sl.x = x;
     sl.y = y;
     sl.z = -7;
-    Demo d = MakeDemo(sl, 0, PathStyle::Dotted, {width, height});
-    d.Start();
+    Simulation d = MakeSimulation(sl, 0, PathStyle::Dotted, {width, height});
+    d.start();
     QCOMPARE(PositionRangesFor({width, height}).x.max, xMax);
     QCOMPARE(PositionRangesFor({width, height}).x.min, -xMax);
     QCOMPARE(PositionRangesFor({width, height}).y.max, yMax);
     QCOMPARE(d.sliders().x, startX);
     QCOMPARE(d.sliders().y, startY);
-    QCOMPARE(d.state.PosX, double(startX));
-    QCOMPARE(d.state.PosY, double(startY));
-    QCOMPARE(d.state.PosZ, -7.0);
+    QCOMPARE(d.state().PosX, double(startX));
+    QCOMPARE(d.state().PosY, double(startY));
+    QCOMPARE(d.state().PosZ, -7.0);
 }
 
-void TestRun::preparationResetsRunAndDrawingState() {
+void TestRun::preparationResetsTheRun() {
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
     sl.vz = -100;
-    Demo d = MakeDemo(sl, 0, PathStyle::Shading);
-    d.Start();
+    Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
+    d.start();
     RunToStop(d);
-    QCOMPARE(d.Start(), StartKind::Replay);
-    QCOMPARE(d.state.TimeStep, -0.2);
-    for (int i = 0; i < 10; ++i) d.Step();
-    d.Stop();
-    d.state.DotColor = 5;
-    d.state.ShadeR = 200;
-    d.state.ShadeG = 300;
-    d.state.ShadeStep = 9;
+    QCOMPARE(d.start(), StartKind::Replay);
+    QCOMPARE(d.state().TimeStep, -0.2);
+    for (int i = 0; i < 10; ++i) d.step();
+    d.stop();
 
-    d.PathMode = PathStyle::Dotted;
-    QCOMPARE(d.Start(), StartKind::Prepared);
-    const RunState& s = d.state;
+    d.setPathMode(PathStyle::Dotted);
+    QCOMPARE(d.start(), StartKind::Prepared);
+    const RunState& s = d.state();
     QCOMPARE(s.StepCount, 0);
     QCOMPARE(s.StepDir, 1);
     QCOMPARE(s.TimeStep, 0.2);
-    QCOMPARE(s.DotColor, 0);
-    QCOMPARE(s.ShadeR, 11);
-    QCOMPARE(s.ShadeG, 11);
-    QCOMPARE(s.ShadeStep, 3);
     QCOMPARE(s.PosX, 0.0);
     QCOMPARE(s.PosZ, 0.0);
     QCOMPARE(s.VelZ, -1.0);
@@ -351,24 +343,24 @@ void TestRun::cornerExitStopsOnce() {
     sl.x = 112;
     sl.vx = 1000;
     sl.vy = 1000;
-    Demo d = MakeDemo(sl);
-    d.Start();
+    Simulation d = MakeSimulation(sl);
+    d.start();
     int stops = 0;
     int passes = 0;
     while (d.running() && passes < 1000) {
-        if (d.Step() != StopReason::None) ++stops;
+        if (d.step() != StopReason::None) ++stops;
         ++passes;
     }
     QCOMPARE(passes, 70);
     QCOMPARE(stops, 1);
-    const RunState& s = d.state;
+    const RunState& s = d.state();
     QVERIFY(s.ScreenY - 6 < 8);       // the top limit holds
     QVERIFY(s.ScreenX + 8.25 > 537);  // and so does the right one
     QVERIFY(!d.running());
     QCOMPARE(s.LastStepCount, 70);
     QCOMPARE(s.LastOffX, float(s.PosX - 112));
     // A further pass of a stopped run changes nothing.
-    QCOMPARE(d.Step(), StopReason::None);
+    QCOMPARE(d.step(), StopReason::None);
     QCOMPARE(s.StepCount, 70);
 }
 
@@ -377,16 +369,16 @@ void TestRun::replayCountsBackToZero() {
     sl.bz = 100;
     sl.vx = 100;
     sl.vz = -100;
-    Demo d = MakeDemo(sl, 0, PathStyle::Shading);
-    d.Start();
+    Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
+    d.start();
     const int forward = RunToStop(d);
-    const RunState& s = d.state;
+    const RunState& s = d.state();
     QVERIFY(forward > 100);
     QCOMPARE(s.LastStepCount, forward);
     QVERIFY(s.LastOffZ < 0);
     const double endX = s.PosX, endY = s.PosY;
 
-    QCOMPARE(d.Start(), StartKind::Replay);
+    QCOMPARE(d.start(), StartKind::Replay);
     // Continues from where the run ended, backwards in time.
     QCOMPARE(s.PosX, endX);
     QCOMPARE(s.PosY, endY);
@@ -395,7 +387,7 @@ void TestRun::replayCountsBackToZero() {
     StopReason last = StopReason::None;
     int passes = 0;
     while (d.running() && passes < 2 * forward) {
-        last = d.Step();
+        last = d.step();
         ++passes;
         QCOMPARE(s.StepCount, --expected);
     }
@@ -405,6 +397,11 @@ void TestRun::replayCountsBackToZero() {
     // Back near the start point.
     QVERIFY2(std::hypot(s.PosX, s.PosY) < 1.0, qPrintable(QString::number(s.PosX)));
     QVERIFY(std::abs(s.PosZ) < 1.0);
+    // The replay ends at the start height up to float noise; that noise is recorded as
+    // no offset, so the next start prepares a new run instead of replaying from 0 again.
+    QCOMPARE(s.LastOffZ, 0.0f);
+    QCOMPARE(d.start(), StartKind::Prepared);
+    QCOMPARE(s.StepDir, 1);
 }
 
 void TestRun::replayStoppedAndRestarted() {
@@ -412,18 +409,18 @@ void TestRun::replayStoppedAndRestarted() {
     sl.bz = 100;
     sl.vx = 100;
     sl.vz = -100;
-    Demo d = MakeDemo(sl, 0, PathStyle::Shading);
-    d.Start();
+    Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
+    d.start();
     const int forward = RunToStop(d);
 
-    d.Start();
-    for (int i = 0; i < 200; ++i) d.Step();
-    d.Stop();  // the learner stops the replay half-way
-    const RunState& s = d.state;
+    d.start();
+    for (int i = 0; i < 200; ++i) d.step();
+    d.stop();  // the learner stops the replay half-way
+    const RunState& s = d.state();
     QCOMPARE(s.LastStepCount, forward - 200);
     QVERIFY(s.LastOffZ < 0);
 
-    QCOMPARE(d.Start(), StartKind::Replay);
+    QCOMPARE(d.start(), StartKind::Replay);
     QCOMPARE(s.StepCount, forward - 200);
     const int rest = RunToStop(d, 2 * forward);
     QCOMPARE(rest, forward - 200);
@@ -436,15 +433,15 @@ void TestRun::replayOfLongRunAbove16Bit() {
     sl.bz = 100;
     sl.vx = 100;
     sl.vz = -1;
-    Demo d = MakeDemo(sl, 0, PathStyle::Shading);
-    d.Start();
-    for (int i = 0; i < 40000; ++i) QCOMPARE(d.Step(), StopReason::None);
-    d.Stop();
-    QCOMPARE(d.state.LastStepCount, 40000);
-    QCOMPARE(d.Start(), StartKind::Replay);
-    QCOMPARE(d.state.StepCount, 40000);
+    Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
+    d.start();
+    for (int i = 0; i < 40000; ++i) QCOMPARE(d.step(), StopReason::None);
+    d.stop();
+    QCOMPARE(d.state().LastStepCount, 40000);
+    QCOMPARE(d.start(), StartKind::Replay);
+    QCOMPARE(d.state().StepCount, 40000);
     QCOMPARE(RunToStop(d, 50000), 40000);
-    QCOMPARE(d.state.StepCount, 0);
+    QCOMPARE(d.state().StepCount, 0);
 }
 
 void TestRun::noReplayInDottedStyleOrAboveStart() {
@@ -452,20 +449,20 @@ void TestRun::noReplayInDottedStyleOrAboveStart() {
     sl.bz = 100;
     sl.vx = 100;
     sl.vz = -100;
-    Demo dotted = MakeDemo(sl);
-    dotted.Start();
+    Simulation dotted = MakeSimulation(sl);
+    dotted.start();
     RunToStop(dotted);
-    QVERIFY(dotted.state.LastOffZ < 0);
-    QCOMPARE(dotted.Start(), StartKind::Prepared);
-    QCOMPARE(dotted.state.StepCount, 0);
+    QVERIFY(dotted.state().LastOffZ < 0);
+    QCOMPARE(dotted.start(), StartKind::Prepared);
+    QCOMPARE(dotted.state().StepCount, 0);
 
     sl.vz = 100;
-    Demo rising = MakeDemo(sl, 0, PathStyle::Shading);
-    rising.Start();
+    Simulation rising = MakeSimulation(sl, 0, PathStyle::Shading);
+    rising.start();
     RunToStop(rising);
-    QVERIFY(rising.state.LastOffZ > 0);
-    QCOMPARE(rising.Start(), StartKind::Prepared);
-    QCOMPARE(rising.state.TimeStep, 0.2);
+    QVERIFY(rising.state().LastOffZ > 0);
+    QCOMPARE(rising.start(), StartKind::Prepared);
+    QCOMPARE(rising.state().TimeStep, 0.2);
 }
 
 QTEST_APPLESS_MAIN(TestRun)

@@ -62,6 +62,8 @@ private slots:
     void replayRunCountsDown();
     void errors_data();
     void errors();
+    void failedWriteEndsWithMessage_data();
+    void failedWriteEndsWithMessage();
     void help();
 };
 
@@ -152,39 +154,70 @@ void TestSimtrace::replayRunCountsDown() {
     QCOMPARE(replay.first()[Step], first.last()[Step] - 1);
     QCOMPARE(replay.last()[Step], 0.0);
     // The replay does not retrace the path exactly: a third start replays again (from
-    // counter 0 downwards) exactly when the replay ended below the starting z.
+    // counter 0 downwards) exactly when the replay ended below the starting z by more
+    // than float noise.
     const auto third = Rows(r.out, 3);
     QVERIFY(!third.isEmpty());
-    const bool below = replay.last()[PosZ] < 0;
+    const bool below = replay.last()[PosZ] < -1e-6;
     QCOMPARE(third.first()[Step], below ? -1.0 : 1.0);
 }
 
 void TestSimtrace::errors_data() {
     QTest::addColumn<QStringList>("args");
-    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("shown");  // what the one message line must contain
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "--frobnicate";
-    QTest::newRow("bz too large") << QStringList{"--bz", "501"} << "--bz";
-    QTest::newRow("vz too small") << QStringList{"--vz", "-501"} << "--vz";
-    QTest::newRow("z beyond 200") << QStringList{"--z", "201"} << "--z";
-    QTest::newRow("x beyond the slider") << QStringList{"--x", "2001"} << "--x";
-    QTest::newRow("not a number") << QStringList{"--ex", "1.5"} << "--ex";
+    QTest::newRow("bz too large") << QStringList{"--bz", "501"} << "--bz: 501";
+    QTest::newRow("vz too small") << QStringList{"--vz", "-501"} << "--vz: -501";
+    QTest::newRow("z beyond 200") << QStringList{"--z", "201"} << "--z: 201";
+    QTest::newRow("x beyond the slider") << QStringList{"--x", "2001"} << "--x: 2001";
+    QTest::newRow("not a number") << QStringList{"--ex", "1.5"} << "--ex: '1.5'";
     QTest::newRow("missing value") << QStringList{"--vx"} << "--vx";
-    QTest::newRow("bad area") << QStringList{"--area", "537"} << "--area";
-    QTest::newRow("area too small") << QStringList{"--area", "10x300"} << "--area";
-    QTest::newRow("negative passes") << QStringList{"--passes", "-1"} << "--passes";
-    QTest::newRow("no runs") << QStringList{"--runs", "0"} << "--runs";
+    QTest::newRow("bad area") << QStringList{"--area", "537"} << "--area: '537'";
+    QTest::newRow("area too small") << QStringList{"--area", "10x300"} << "--area: '10x300'";
+    QTest::newRow("negative passes") << QStringList{"--passes", "-1"} << "--passes: -1";
+    QTest::newRow("no runs") << QStringList{"--runs", "0"} << "--runs: 0";
+    // Leading whitespace of any kind is refused, and the message stays on one line.
+    QTest::newRow("leading newline") << QStringList{"--bz", "\n5"} << "--bz: '\\n5'";
+    QTest::newRow("leading blank") << QStringList{"--bz", " 5"} << "--bz: ' 5'";
+    QTest::newRow("leading tab") << QStringList{"--vx", "\t5"} << "--vx: '\\t5'";
+    QTest::newRow("leading vertical tab") << QStringList{"--vx", "\v5"} << "--vx: '\\x0b5'";
+    QTest::newRow("trailing newline") << QStringList{"--ez", "5\n"} << "--ez: '5\\n'";
+    QTest::newRow("newline in area") << QStringList{"--area", "\n537x305"}
+                                     << "--area: '\\n537x305'";
 }
 
 void TestSimtrace::errors() {
     QFETCH(QStringList, args);
-    QFETCH(QString, named);
-    const Result r = Trace(args);
-    QCOMPARE(r.exitCode, 2);
-    QVERIFY(r.out.isEmpty());
-    QCOMPARE(r.err.size(), 1);
-    QVERIFY2(r.err[0].contains(named), qPrintable(r.err[0]));
-    if (args.size() > 1 && args[1] != QLatin1String("537"))
-        QVERIFY2(r.err[0].contains(args[1]), qPrintable(r.err[0]));
+    QFETCH(QString, shown);
+    QProcess p;
+    p.start(QStringLiteral(SIMTRACE_PATH), args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.endsWith('\n') && err.count('\n') == 1, qPrintable(err));
+    QVERIFY2(err.contains(shown), qPrintable(err));
+}
+
+void TestSimtrace::failedWriteEndsWithMessage_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("short trace") << QStringList{"--passes", "3"};
+    QTest::newRow("long trace") << QStringList{"--bz", "100", "--vx", "100", "--passes", "20000"};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+void TestSimtrace::failedWriteEndsWithMessage() {
+    QFETCH(QStringList, args);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full to refuse the writes");
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(SIMTRACE_PATH), args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.startsWith(QLatin1String("simtrace: cannot write")), qPrintable(err));
 }
 
 void TestSimtrace::help() {

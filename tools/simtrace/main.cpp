@@ -3,15 +3,16 @@
 // command starts them, so in shading style a run that ended below its starting z is
 // replayed backwards by the next one.
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
 
-#include "sim/model/Run.h"
+#include "sim/model/Simulation.h"
 
 namespace {
 
@@ -54,15 +55,39 @@ struct UsageError {
     std::string message;
 };
 
+// The value as the message shows it: on one line, control characters as escapes.
+std::string Quoted(const std::string& text) {
+    std::string q = "'";
+    for (const unsigned char c : text) {
+        if (c == '\n') {
+            q += "\\n";
+        } else if (c == '\t') {
+            q += "\\t";
+        } else if (c == '\r') {
+            q += "\\r";
+        } else if (std::iscntrl(c)) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            q += buf;
+        } else {
+            q += static_cast<char>(c);
+        }
+    }
+    return q + "'";
+}
+
 long long ParseInt(std::string_view option, const std::string& text, long long lo,
                    long long hi) {
     errno = 0;
     char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE ||
-        text.find_first_of(" \t") != std::string::npos) {
-        throw UsageError{std::string("invalid value for ") + std::string(option) + ": '" +
-                         text + "' (expected an integer)"};
+    // strtoll would skip leading whitespace of any kind; a value is digits only.
+    const bool digitsOnly =
+        !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' ||
+                          text[0] == '+');
+    const long long v = digitsOnly ? std::strtoll(text.c_str(), &end, 10) : 0;
+    if (!digitsOnly || end != text.c_str() + text.size() || errno == ERANGE) {
+        throw UsageError{std::string("invalid value for ") + std::string(option) + ": " +
+                         Quoted(text) + " (expected an integer)"};
     }
     if (v < lo || v > hi) {
         throw UsageError{std::string("value out of range for ") + std::string(option) + ": " +
@@ -75,7 +100,7 @@ long long ParseInt(std::string_view option, const std::string& text, long long l
 AreaSize ParseArea(const std::string& text) {
     const auto x = text.find('x');
     const auto bad = [&](const std::string& why) {
-        return UsageError{"invalid value for --area: '" + text + "' (" + why + ")"};
+        return UsageError{"invalid value for --area: " + Quoted(text) + " (" + why + ")"};
     };
     if (x == std::string::npos) throw bad("expected WxH");
     AreaSize a;
@@ -138,7 +163,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 break;
             }
         }
-        if (!known) throw UsageError{"unknown option: " + std::string(arg)};
+        if (!known) throw UsageError{"unknown option: " + Quoted(std::string(arg))};
     }
     return true;
 }
@@ -160,37 +185,52 @@ void Num(std::string& out, double v) {
     out += buf;
 }
 
+
+// Writes and clears the buffer; false when stdout refused it.
+bool Flush(std::string& out) {
+    const bool ok = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
+    out.clear();
+    return ok;
+}
+
+int WriteFailed() {
+    std::fprintf(stderr, "simtrace: cannot write the trace to standard output: %s\n",
+                 std::strerror(errno));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
     try {
         if (!ParseOptions(argc, argv, o)) {
-            std::cout << kUsage;
+            std::string help = kUsage;
+            if (!Flush(help) || std::fflush(stdout) != 0) return WriteFailed();
             return 0;
         }
     } catch (const UsageError& e) {
-        std::cerr << "simtrace: " << e.message << '\n';
+        std::fprintf(stderr, "simtrace: %s\n", e.message.c_str());
         return 2;
     }
 
     // Opening the window, then the learner's slider settings and choices.
-    Demo demo(o.area);
-    demo.SetSliders(o.sliders);
-    demo.ChargeIndex = o.negative ? 1 : 0;
-    demo.PathMode = o.shading ? PathStyle::Shading : PathStyle::Dotted;
+    Simulation sim(o.area);
+    sim.setSliders(o.sliders);
+    sim.setChargeIndex(o.negative ? 1 : 0);
+    sim.setPathMode(o.shading ? PathStyle::Shading : PathStyle::Dotted);
 
     std::string out;
     out.reserve(1 << 16);
     out += "run,pass,step,pos_x,pos_y,pos_z,vel_x,vel_y,vel_z,acc_x,acc_y,screen_x,screen_y\n";
     for (long long run = 1; run <= o.runs; ++run) {
-        demo.Start();
+        sim.start();
         long long passes = 0;
         StopReason reason = StopReason::None;
         while (passes < o.passes && reason == StopReason::None) {
-            reason = demo.Step();
+            reason = sim.step();
             ++passes;
-            const RunState& s = demo.state;
+            const RunState& s = sim.state();
             out += std::to_string(run);
             out += ',';
             out += std::to_string(passes);
@@ -201,15 +241,12 @@ int main(int argc, char** argv) {
                 Num(out, v);
             }
             out += '\n';
-            if (out.size() > (1 << 16) - 512) {
-                std::cout << out;
-                out.clear();
-            }
+            if (out.size() > (1 << 16) - 512 && !Flush(out)) return WriteFailed();
         }
-        demo.Stop();  // the learner's stop when the pass limit ends the run
+        sim.stop();  // the learner's stop when the pass limit ends the run
         out += "# stop run=" + std::to_string(run) + " reason=" + ReasonName(reason) +
                " passes=" + std::to_string(passes) + '\n';
     }
-    std::cout << out << std::flush;
-    return std::cout ? 0 : 1;
+    if (!Flush(out) || std::fflush(stdout) != 0) return WriteFailed();
+    return 0;
 }

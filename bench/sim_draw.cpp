@@ -1,0 +1,48 @@
+// Drawing throughput of a run: one model pass, the sprite step and the trail dot on the
+// simulation window's surface (552 x 372), without a screen. Target: at least 200 000
+// rendered passes per second on one core. Also the shading style for comparison.
+
+#include <benchmark/benchmark.h>
+
+#include "sim/PathPainter.h"
+#include "sim/model/Simulation.h"
+
+namespace {
+
+using namespace sim;
+
+void renderedPasses(benchmark::State& st, model::PathStyle style) {
+    // A circle in a magnetic field never leaves the view: every pass is a full pass.
+    model::Simulation s(model::AreaSize{537, 297});
+    model::Sliders sliders;
+    sliders.bz = 100;
+    sliders.vx = 300;
+    s.setSliders(sliders);
+    s.setPathMode(style);
+    ui::Surface window(552, 372);
+    PathPainter painter;
+    s.start();
+    painter.startRun(window, s);
+    std::int64_t restarts = 0;
+    for (auto _ : st) {
+        s.advance();
+        benchmark::DoNotOptimize(painter.paintPass(s, false));
+        if (s.finishPass() != model::StopReason::None) {
+            ++restarts;
+            s.start();
+            painter.startRun(window, s);
+        }
+    }
+    st.counters["passes/s"] =
+        benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    st.counters["restarts"] = static_cast<double>(restarts);
+}
+
+void BM_DottedPass(benchmark::State& st) { renderedPasses(st, model::PathStyle::Dotted); }
+void BM_ShadingPass(benchmark::State& st) { renderedPasses(st, model::PathStyle::Shading); }
+BENCHMARK(BM_DottedPass);
+BENCHMARK(BM_ShadingPass);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,634 @@
+#include "sim/FrmProg.h"
+
+#include "shell/context/Program.h"
+#include "sim/ChargePictures.h"
+#include "ui/Fonts.h"
+#include "ui/Platform.h"
+#include "ui_program.h"
+
+#include <QAbstractItemView>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace sim {
+
+using model::Slider;
+
+namespace {
+
+const QColor kLightGrey(192, 192, 192);
+
+int px(double v) { return static_cast<int>(std::lround(v)); }
+
+const QString kPanelHelp = QStringLiteral(
+    "Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
+    "dengan cara men-'drag'-nya.");
+
+}  // namespace
+
+FrmProg::FrmProg(shell::Program& program)
+    : ui::Window(shell::win::FrmProg, program.windows()),
+      program_(program),
+      ui_(std::make_unique<Ui::FrmProg>()),
+      sim_(model::AreaSize{537, 305})
+{
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("FrmProg"));
+    // The design size is the client area; the window stays sizable.
+    resize(552, 372);
+    setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, kLightGrey);
+    grey.setColor(QPalette::Button, kLightGrey);
+    setPalette(grey);
+    ui_->LabelBz->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    ui_->Label7->setFont(ui::designFont(QStringLiteral("MS Serif"), 6));
+    for (QWidget* group : {static_cast<QWidget*>(ui_->FramePar1), static_cast<QWidget*>(ui_->FrameBz),
+                           static_cast<QWidget*>(ui_->FrameE), static_cast<QWidget*>(ui_->FramePos),
+                           static_cast<QWidget*>(ui_->FrameVel)})
+        group->setAutoFillBackground(true);
+    // Caption labels of the E and position groups, and the axis labels, fit their text.
+    for (QLabel* l : {ui_->LabelBz, ui_->LabelEx, ui_->LabelEy, ui_->LabelEz, ui_->LabelX, ui_->LabelY,
+                      ui_->LabelZ, ui_->LabAxisX, ui_->LabAxisY, ui_->LabAxisZ})
+        l->adjustSize();
+
+    PicCharge = {ui_->PicCharge_0, ui_->PicCharge_1};
+    PicShadow = {ui_->PicShadow_0, ui_->PicShadow_1};
+    OpPosNeg = {ui_->OpPosNeg_0, ui_->OpPosNeg_1};
+    HScrollE = {ui_->HScrollEx, ui_->HScrollEy, ui_->HScrollEz};
+    HScrollv = {ui_->HScrollvx, ui_->HScrollvy, ui_->HScrollvz};
+    LabValE = {ui_->LabValEx, ui_->LabValEy, ui_->LabValEz};
+    LabValv = {ui_->LabValvx, ui_->LabValvy, ui_->LabValvz};
+    LabelE = {ui_->LabelEx, ui_->LabelEy, ui_->LabelEz};
+
+    const ChargePictures& pics = ChargePictures::get();
+    for (int k = 0; k < 2; ++k) {
+        PicCharge[k]->setPixmap(ChargePictures::shown(pics.charge[k]));
+        PicShadow[k]->setPixmap(ChargePictures::shown(pics.shadow[k]));
+        PicCharge[k]->setCursor(Qt::PointingHandCursor);
+        PicCharge[k]->installEventFilter(this);
+    }
+    ui_->PicSprite_0->setPixmap(ChargePictures::shown(pics.sprite[0]));
+    ui_->PicSprite_1->setPixmap(ChargePictures::shown(pics.sprite[1]));
+    ui_->PicMask_0->setPixmap(ChargePictures::shown(pics.mask[0]));
+    ui_->PicMask_1->setPixmap(ChargePictures::shown(pics.mask[1]));
+    ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
+    const QString sign[2] = {QStringLiteral("positif"), QStringLiteral("negatif")};
+    for (int k = 0; k < 2; ++k) {
+        PicCharge[k]->setAccessibleDescription(QStringLiteral("Partikel bermuatan %1; seret untuk memindahkannya").arg(sign[k]));
+        PicShadow[k]->setAccessibleDescription(QStringLiteral("Bayangan partikel pada bidang xy"));
+    }
+    ui_->PicSprite_0->setAccessibleDescription(QStringLiteral("Gambar partikel positif yang bergerak"));
+    ui_->PicSprite_1->setAccessibleDescription(QStringLiteral("Gambar partikel negatif yang bergerak"));
+    ui_->PicMask_0->setAccessibleDescription(QStringLiteral("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleDescription(QStringLiteral("Bentuk partikel negatif"));
+
+    SceneControls sc;
+    sc.axes = {ui_->LineX, ui_->LineY, ui_->LineZ, ui_->LineXn, ui_->LineYn, ui_->LineZn};
+    sc.axisLabels = {ui_->LabAxisX, ui_->LabAxisY, ui_->LabAxisZ};
+    sc.e = {{{ui_->Line7, ui_->Line8, ui_->Line9},
+             {ui_->Line4, ui_->Line5, ui_->Line6},
+             {ui_->Line10, ui_->Line11, ui_->Line12}}};
+    sc.bz = {ui_->Line13, ui_->Line15, ui_->Line14};
+    sc.v = {{{ui_->Line16, ui_->Line17, ui_->Line18},
+             {ui_->Line19, ui_->Line20, ui_->Line21},
+             {ui_->Line22, ui_->Line24, ui_->Line23}}};
+    sc.charge = PicCharge;
+    sc.shadow = PicShadow;
+    scene_layout_ = std::make_unique<SceneLayout>(sc);
+    panel_ = std::make_unique<ParameterPanel>(PanelControls{ui_->FramePar1, ui_->FrameBz, ui_->FrameE,
+                                                            ui_->FramePos, ui_->FrameVel, ui_->ComReset,
+                                                            ui_->ComClose, ui_->LabelBz});
+
+    ui_->DrawBg->setSource(&scene_, QPoint(8, 8));
+    ui_->DrawBg->setAcceptedFormat(QLatin1String(ChargeMimeType));
+    // A drop on the panel ends the drag without effect instead of reaching the area.
+    ui_->FramePar1->setAcceptDrops(true);
+    ui_->FramePar1->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(ui_->LabelBz), static_cast<QWidget*>(ui_->LabelEx),
+                       static_cast<QWidget*>(ui_->LabelEy), static_cast<QWidget*>(ui_->LabelEz),
+                       static_cast<QWidget*>(ui_->FrameE), static_cast<QWidget*>(ui_->LabValEx),
+                       static_cast<QWidget*>(ui_->LabValEy), static_cast<QWidget*>(ui_->LabValEz)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    Timer1 = new RunLoop(this);
+    Timer1->delay = [this] { return DelayCount; };
+    Timer1->pass = [this] { return runPass(); };
+    Timer1->passesDone = [this] { repaintChanged(); };
+
+    connect(ui_->ComPanel, &QPushButton::clicked, this, &FrmProg::ComPanel_Click);
+    connect(ui_->ComClose, &QPushButton::clicked, this, &FrmProg::ComClose_Click);
+    connect(ui_->ComReset, &QPushButton::clicked, this, &FrmProg::ComReset_Click);
+    connect(ui_->DrawBg, &ui::SurfaceView::clicked, this, &FrmProg::DrawBg_Click);
+    connect(ui_->DrawBg, &ui::SurfaceView::dropped, this, &FrmProg::DrawBg_DragDrop);
+    connect(ui_->ComDemo, &QPushButton::clicked, this, &FrmProg::ComDemo_Click);
+    connect(ui_->ComCls, &QPushButton::clicked, this, &FrmProg::ComCls_Click);
+    connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmProg::ComPrint_Click);
+    connect(ui_->ComExit, &QPushButton::clicked, this, &FrmProg::ComExit_Click);
+    connect(ui_->HScrollDel, &QScrollBar::valueChanged, this, &FrmProg::HScrollDel_Change);
+    for (int i = 0; i < 2; ++i)
+        connect(OpPosNeg[i], &QRadioButton::clicked, this, [this, i] { OpPosNeg_Click(i); });
+    // The sliders take the keyboard too, the right arrow moving towards the maximum.
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
+        if (!bar->objectName().startsWith(QLatin1String("HScroll")))
+            continue;  // the combo box's own
+        bar->setFocusPolicy(Qt::StrongFocus);
+        bar->setInvertedControls(false);
+    }
+    wireSliders();
+
+    Form_Load();
+    // The pending first resize lays out the scene when the window is shown.
+}
+
+FrmProg::~FrmProg()
+{
+    // No pass may run on a window that is going away.
+    Timer1->stop();
+}
+
+void FrmProg::wireSliders()
+{
+    connect(ui_->HScrollBz, &QScrollBar::valueChanged, this, &FrmProg::HScrollBz_Change);
+    for (int k = 1; k <= 3; ++k) {
+        connect(HScrollE[k - 1], &QScrollBar::valueChanged, this, [this, k] { HScrollE_Change(k); });
+        connect(HScrollv[k - 1], &QScrollBar::valueChanged, this, [this, k] { HScrollv_Change(k); });
+    }
+    // The x slider tells a finished change (arrow, trough, release of the thumb) from the
+    // thumb being dragged: only the first may warn about the panel.
+    QScrollBar* x = ui_->HScrollX;
+    connect(x, &QScrollBar::valueChanged, this, [this, x] {
+        if (x->isSliderDown())
+            HScrollX_Scroll();
+        else
+            HScrollX_Change();
+    });
+    connect(x, &QScrollBar::sliderPressed, this, [this, x] { xAtPress_ = x->value(); });
+    connect(x, &QScrollBar::sliderReleased, this, [this, x] {
+        if (x->value() != xAtPress_)
+            HScrollX_Change();
+    });
+    connect(ui_->HScrollY, &QScrollBar::valueChanged, this, &FrmProg::HScrollY_Change);
+    connect(ui_->HScrollZ, &QScrollBar::valueChanged, this, &FrmProg::HScrollZ_Change);
+    connect(ui_->ComboPath, &QComboBox::currentIndexChanged, this, &FrmProg::ComboPath_Click);
+}
+
+QSize FrmProg::areaSize() const { return ui_->DrawBg->size(); }
+
+// ---- loading and layout -------------------------------------------------------------
+
+void FrmProg::Form_Load()
+{
+    {
+        const QSignalBlocker quiet(ui_->ComboPath);
+        ui_->ComboPath->addItem(QStringLiteral("Dotted"));
+        ui_->ComboPath->addItem(QStringLiteral("Shading"));
+        ui_->ComboPath->setCurrentIndex(0);
+    }
+    sim_.setPathMode(model::PathStyle::Dotted);
+    clearScene();
+    prepareRun();
+    sim_.startFromSliders();
+    ChargeIndex = 0;
+    ShadowIndex = 1;
+    sim_.setChargeIndex(0);
+    OpPosNeg[0]->setChecked(true);
+    sim_.setArea({areaSize().width(), areaSize().height()});
+    placeChargeAtStart();
+    ComReset_Click();
+    ComClose_Click();
+}
+
+void FrmProg::Form_Resize()
+{
+    if (isMinimized())
+        return;  // a run goes on without drawing
+    ui_->DrawBg->hide();
+    PicCharge[ChargeIndex]->hide();
+    PicShadow[ShadowIndex]->hide();
+
+    const int w = width(), h = height();
+    QGroupBox* com = ui_->FrameCom;
+    com->move(w - (com->width() + 10), h - (com->height() + 5));
+    QGroupBox* pic = ui_->FramePicSelect;
+    pic->move(com->x() - (pic->width() + 5), com->y());
+    QGroupBox* del = ui_->FrameDel;
+    del->move(pic->x() - (del->width() + 5), com->y());
+    QGroupBox* charge = ui_->FrameCharge;
+    charge->move(del->x() - (charge->width() + 5), com->y());
+
+    const model::AreaSize area = model::DrawAreaFor(w, h);
+    ui_->DrawBg->resize(std::max(area.width, 1), std::max(area.height, 1));
+    sim_.setArea(area);
+    scene_layout_->DrawAxes(sim_.bounds());
+    sim_.startFromSliders();
+    // Showing the drawing area again paints it white: the path is gone.
+    clearScene();
+    ui_->DrawBg->show();
+    drawFieldArrows();
+    drawVArrows();
+    placeChargeAtStart();
+    setChargeVisible(true);
+    panel_->place(areaSize());
+    panel_->whitenBackground();
+    prepareRun();
+    update();
+}
+
+void FrmProg::changeEvent(QEvent* event)
+{
+    ui::Window::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Coming back from the task bar lays the window out again, as a resize does.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !isMinimized())
+        Form_Resize();
+}
+
+void FrmProg::Form_Paint()
+{
+    drawingSurface().bitBlt(0, 0, scene_.width(), scene_.height(), scene_, 0, 0, ui::RasterOp::Copy);
+}
+
+void FrmProg::clearScene()
+{
+    scene_.resize(std::max(width(), 1), std::max(height(), 1), kLightGrey.rgb());
+    const QSize a = areaSize();
+    scene_.whiteness(8, 8, a.width(), a.height());
+    ui_->DrawBg->update();
+}
+
+void FrmProg::prepareRun()
+{
+    applyPositionRanges(sim_.prepare());
+}
+
+void FrmProg::applyPositionRanges(const model::PositionRanges& r)
+{
+    // A range that shrinks below the slider's value moves the slider, and its change
+    // handler moves the charge.
+    ui_->HScrollX->setRange(r.x.min, r.x.max);
+    ui_->HScrollY->setRange(r.y.min, r.y.max);
+    ui_->HScrollZ->setRange(r.z.min, r.z.max);
+}
+
+// ---- scene pieces -------------------------------------------------------------------
+
+void FrmProg::drawFieldArrows()
+{
+    const model::RunState& s = sim_.state();
+    for (int k = 1; k <= 3; ++k)
+        scene_layout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
+    scene_layout_->DrawBzArrow(sim_.bounds(), s.FieldBz);
+}
+
+void FrmProg::drawVArrows()
+{
+    for (int k = 1; k <= 3; ++k)
+        if (scene_layout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
+            program_.platform().beep();
+}
+
+void FrmProg::placeChargeAtStart()
+{
+    const model::RunState& s = sim_.state();
+    scene_layout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, ChargeIndex, ShadowIndex);
+}
+
+void FrmProg::setChargeVisible(bool shown)
+{
+    PicCharge[ChargeIndex]->setVisible(shown);
+    PicShadow[ShadowIndex]->setVisible(shown);
+}
+
+bool FrmProg::chargeUnderPanel() const
+{
+    const QLabel* c = PicCharge[ChargeIndex];
+    return panel_->covers(c->pos(), c->contentsRect().size());
+}
+
+// ---- the panel ----------------------------------------------------------------------
+
+void FrmProg::ComPanel_Click()
+{
+    ui_->ComDemo->hide();
+    panel_->place(areaSize());
+    setChargeVisible(false);
+    if (panel_->open(scene_)) {
+        if (panel_->arrange(program_.caseNumber().value()))
+            for (QScrollBar* e : HScrollE)
+                e->setValue(0);
+    }
+    setChargeVisible(!chargeUnderPanel());
+    drawVArrows();
+}
+
+void FrmProg::ComClose_Click()
+{
+    if (!panel_->isOpen())
+        return;
+    ui_->ComDemo->show();
+    panel_->close(scene_);
+    ui_->DrawBg->update();
+    setChargeVisible(true);
+}
+
+void FrmProg::DrawBg_Click() { ComClose_Click(); }
+
+void FrmProg::ComReset_Click()
+{
+    for (QScrollBar* s : {ui_->HScrollBz, ui_->HScrollEx, ui_->HScrollEy, ui_->HScrollEz, ui_->HScrollvx,
+                          ui_->HScrollvy, ui_->HScrollvz, ui_->HScrollX, ui_->HScrollY, ui_->HScrollZ})
+        s->setValue(0);
+}
+
+void FrmProg::ComboPath_Click()
+{
+    sim_.setPathMode(ui_->ComboPath->currentIndex() == 1 ? model::PathStyle::Shading
+                                                         : model::PathStyle::Dotted);
+}
+
+void FrmProg::OpPosNeg_Click(int index)
+{
+    const int other = 1 - index;
+    ChargeIndex = index;
+    sim_.setChargeIndex(index);
+    OpPosNeg[other]->setChecked(false);
+    OpPosNeg[index]->setChecked(true);
+    PicCharge[other]->hide();
+    sim_.setArea({areaSize().width(), areaSize().height()});
+    sim_.startFromSliders();
+    placeChargeAtStart();
+    PicCharge[index]->show();
+}
+
+void FrmProg::HScrollDel_Change() { DelayCount = ui_->HScrollDel->value(); }
+
+// ---- parameter sliders --------------------------------------------------------------
+
+void FrmProg::HScrollBz_Change()
+{
+    sim_.setSlider(Slider::Bz, ui_->HScrollBz->value());
+    ui_->LabValBz->setText(ParameterPanel::fieldText(sim_.state().FieldBz));
+    scene_layout_->DrawBzArrow(sim_.bounds(), sim_.state().FieldBz);
+}
+
+void FrmProg::HScrollE_Change(int k)
+{
+    static constexpr Slider which[] = {Slider::Ex, Slider::Ey, Slider::Ez};
+    sim_.setSlider(which[k - 1], HScrollE[k - 1]->value());
+    const model::RunState& s = sim_.state();
+    const float field[] = {s.FieldEx, s.FieldEy, s.FieldEz};
+    LabValE[k - 1]->setText(ParameterPanel::fieldText(field[k - 1]));
+    scene_layout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
+}
+
+void FrmProg::HScrollv_Change(int k)
+{
+    static constexpr Slider which[] = {Slider::Vx, Slider::Vy, Slider::Vz};
+    const int position = HScrollv[k - 1]->value();
+    sim_.setSlider(which[k - 1], position);
+    LabValv[k - 1]->setText(ParameterPanel::velocityText(model::VelocityFromSlider(position)));
+    if (scene_layout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
+        program_.platform().beep();
+}
+
+void FrmProg::HScrollX_Scroll()
+{
+    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
+    sim_.setSlider(Slider::X, ui_->HScrollX->value());
+    ui_->LabValX->setText(ParameterPanel::positionText(sim_.state().StartX));
+    drawVArrows();
+    placeChargeAtStart();
+}
+
+void FrmProg::HScrollX_Change()
+{
+    HScrollX_Scroll();
+    panelCheck();
+}
+
+void FrmProg::panelCheck()
+{
+    if (panel_->isOpen() && chargeUnderPanel()) {
+        program_.platform().beep();
+        setChargeVisible(false);
+        program_.platform().messageBox(this, ui::Platform::Icon::Information, QStringLiteral("Help"),
+                                       kPanelHelp);
+    } else {
+        setChargeVisible(true);
+    }
+}
+
+void FrmProg::HScrollY_Change()
+{
+    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
+    sim_.setSlider(Slider::Y, ui_->HScrollY->value());
+    ui_->LabValY->setText(ParameterPanel::positionText(sim_.state().StartY));
+    drawVArrows();
+    placeChargeAtStart();
+}
+
+void FrmProg::HScrollZ_Change()
+{
+    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
+    const model::RunState& s = sim_.state();
+    ui_->LabValZ->setText(ParameterPanel::positionText(s.PosZ));
+    ShadowIndex = model::ShadowIndexFor(s.PosZ);
+    scene_layout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
+    PicShadow[ShadowIndex]->show();
+    PicShadow[1 - ShadowIndex]->hide();
+    drawVArrows();
+    placeChargeAtStart();
+}
+
+// ---- run and commands ---------------------------------------------------------------
+
+void FrmProg::ComDemo_Click()
+{
+    setChargeVisible(false);
+    for (int k = 1; k <= 3; ++k)
+        scene_layout_->ShowVArrow(k, false);
+    if (Timer1->isActive()) {
+        Timer1->stop();
+    } else {
+        painter_.startRun(scene_, sim_);
+        Timer1->start();
+    }
+    if (sim_.running()) {
+        ui_->ComDemo->setText(QStringLiteral("Start Demo"));
+        sim_.stop();
+    } else {
+        sim_.start();
+        ui_->ComDemo->setText(QStringLiteral("Stop Demo"));
+    }
+}
+
+bool FrmProg::runPass()
+{
+    if (!sim_.running())
+        return false;
+    sim_.advance();
+    changed_ |= painter_.paintPass(sim_, isMinimized());
+    if (sim_.finishPass() != model::StopReason::None) {
+        // The model has ended the run; the command does the window's part of the stop.
+        ui_->ComDemo->setText(QStringLiteral("Start Demo"));
+        Timer1->stop();
+        setChargeVisible(false);
+        for (int k = 1; k <= 3; ++k)
+            scene_layout_->ShowVArrow(k, false);
+    }
+    return sim_.running();
+}
+
+void FrmProg::repaintChanged()
+{
+    if (changed_.isEmpty())
+        return;
+    ui_->DrawBg->updateSurfaceRect(changed_);
+    changed_ = {};
+}
+
+void FrmProg::ComCls_Click()
+{
+    const bool open = panel_->isOpen();
+    if (open)
+        ui_->FramePar1->hide();
+    const QSize a = areaSize();
+    scene_.whiteness(8, 8, a.width(), a.height());
+    ui_->DrawBg->update();
+    if (open)
+        ui_->FramePar1->show();
+    drawVArrows();
+    setChargeVisible(true);
+}
+
+void FrmProg::ComPrint_Click()
+{
+    // During a run the run stops first, so the printout shows where it ended.
+    if (sim_.running())
+        ComDemo_Click();
+    program_.print(this);
+}
+
+void FrmProg::ComExit_Click()
+{
+    if (sim_.running())
+        ComDemo_Click();
+    Timer1->stop();
+    const ui::WinId self = id();
+    auto& windows = program_.windows();
+    windows.close(self);
+    // Loaded again hidden, with every slider at 0, as the next opener expects it.
+    windows.window(self);
+}
+
+void FrmProg::closeRequested() { ComExit_Click(); }
+
+// ---- dragging the charge and the pointing aids --------------------------------------
+
+void FrmProg::PicCharge_MouseDown(int index)
+{
+    auto* dragged = new QMimeData;
+    dragged->setData(QLatin1String(ChargeMimeType), QByteArray(1, char('0' + index)));
+    auto* drag = new QDrag(PicCharge[index]);
+    drag->setMimeData(dragged);
+    drag->setPixmap(PicCharge[index]->pixmap());
+    drag->setHotSpot(QPoint(4, 4));
+    drag->exec(Qt::MoveAction);
+}
+
+void FrmProg::DrawBg_DragDrop(const QMimeData* dropped, QPoint position)
+{
+    const QByteArray which = dropped->data(QLatin1String(ChargeMimeType));
+    if (which.size() != 1 || (which[0] != '0' && which[0] != '1'))
+        return;
+    const int index = which[0] - '0';
+    const int z = ui_->HScrollZ->value();
+    const double angle = model::ProjAngle();
+    const int planeX = px(position.x() + z * std::cos(angle));
+    const int planeY = px(position.y() - z * std::sin(angle));
+    PicCharge[index]->move(px(planeX + model::SpriteOffX), px(planeY + model::SpriteOffY));
+
+    sim_.setArea({areaSize().width(), areaSize().height()});
+    const model::Point world = model::ToWorld(sim_.bounds(), planeX, planeY);
+    sim_.placeStart(world.x, world.y);
+    const model::RunState& s = sim_.state();
+    ui_->LabValX->setText(ParameterPanel::positionText(s.StartX));
+    ui_->LabValY->setText(ParameterPanel::positionText(s.StartY));
+    ui_->HScrollX->setValue(px(s.StartX));
+    ui_->HScrollY->setValue(px(s.StartY));
+}
+
+void FrmProg::LabelBz_MouseMove()
+{
+    for (int k = 1; k <= 3; ++k)
+        scene_layout_->ShowEArrow(k, false);
+}
+
+void FrmProg::LabelE_MouseMove(int k)
+{
+    for (int other = 1; other <= 3; ++other)
+        if (other != k)
+            scene_layout_->ShowEArrow(other, false);
+    scene_layout_->ShowBzArrow(false);
+}
+
+void FrmProg::FrameE_MouseMove()
+{
+    const model::RunState& s = sim_.state();
+    scene_layout_->ShowEArrow(1, s.FieldEx != 0);
+    scene_layout_->ShowEArrow(2, s.FieldEy != 0);
+    scene_layout_->ShowEArrow(3, s.FieldEz != 0);
+    scene_layout_->ShowBzArrow(s.FieldBz != 0);
+}
+
+bool FrmProg::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == ui_->FramePar1) {
+        if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        for (int i = 0; i < 2; ++i)
+            if (watched == PicCharge[i] && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                PicCharge_MouseDown(i);
+                return true;
+            }
+        return false;
+    }
+    if (type != QEvent::MouseMove)
+        return false;
+    if (watched == ui_->LabelBz) {
+        LabelBz_MouseMove();
+        return true;
+    }
+    for (int k = 1; k <= 3; ++k)
+        if (watched == LabelE[k - 1]) {
+            LabelE_MouseMove(k);
+            return true;
+        }
+    if (watched == ui_->FrameE) {
+        FrameE_MouseMove();
+        return true;
+    }
+    // The value labels are not the group's background.
+    return watched == ui_->LabValEx || watched == ui_->LabValEy || watched == ui_->LabValEz;
+}
+
+void registerSimWindows(shell::Program& program)
+{
+    program.windows().add(shell::win::FrmProg, [&program] { return new FrmProg(program); });
+}
+
+}  // namespace sim

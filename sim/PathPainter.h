@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sim/ChargePictures.h"
+#include "sim/model/Simulation.h"
+#include "ui/Sprite.h"
+#include "ui/Surface.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+
+namespace sim {
+
+// Draws the path of a run, pass by pass, onto a surface: the "Dotted" style (the
+// particle as a sprite leaving black dots) and the "Shading" style (coloured discs along
+// the path with hatches or spokes every other pass, or the sprite when the last run
+// moved in all three directions).
+//
+// The surface is in window pixels; the drawing area lies at `areaOrigin` on it (8, 8 on
+// the simulation window). The painter owns the drawing state that the physics does not:
+// the shading colours and the spoke point (the dots are always black). The colours go back to their
+// start whenever the simulation has prepared a new run since the last pass.
+class PathPainter {
+public:
+    explicit PathPainter(QPoint areaOrigin = {8, 8});
+
+    // The start command: the spoke point returns to (0, 0) and the sprite of the current
+    // charge saves the background at its corner. Nothing is drawn.
+    void startRun(ui::Surface& target, const model::Simulation& sim);
+
+    // Draws the pass the simulation has just advanced to (after advance(), before
+    // finishPass(): the pass's counter is still the one before it). Nothing while the
+    // window is minimized. Returns the part of the surface that changed.
+    QRect paintPass(const model::Simulation& sim, bool minimized);
+
+    // Colour of the next shading disc, components limited to 255.
+    QRgb shadeColour() const;
+    const ui::Sprite& sprite() const { return sprite_; }
+
+    static constexpr QRgb DotColour = qRgb(0, 0, 0);
+    static constexpr QRgb SpokeColour = qRgb(210, 200, 0);
+    static constexpr QRgb HatchColour = qRgb(100, 240, 0);
+
+private:
+    void followPreparation(const model::Simulation& sim);
+    QRect spriteStep(const model::RunState& s);
+    QRect extraLine(double x1, double y1, double x2, double y2, QRgb colour);
+    QRect disc(const model::RunState& s);
+    QPoint toTarget(double areaX, double areaY) const;
+
+    QPoint origin_;
+    ui::Surface* target_ = nullptr;
+    ui::Sprite sprite_;
+    std::uint64_t preparation_ = 0;
+    std::int16_t ShadeR = 11, ShadeG = 11, ShadeStep = 3;
+    double spokeX_ = 0, spokeY_ = 0;
+};
+
+}  // namespace sim

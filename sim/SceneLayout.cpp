@@ -1,0 +1,117 @@
+#include "sim/SceneLayout.h"
+
+#include "ui/LineControl.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace sim {
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+const QColor kDarkGreen(0, 128, 0);
+const QColor kBlack(0, 0, 0);
+
+QPointF pt(model::Point p) { return {p.x, p.y}; }
+QLineF lineOf(model::Segment s) { return {pt(s.from), pt(s.to)}; }
+
+void set(ui::LineControl* line, model::Segment s) { line->setLine(pt(s.from), pt(s.to)); }
+
+void pen(const ArrowLines& a, QColor colour, int width) {
+    for (ui::LineControl* l : {a.shaft, a.barb1, a.barb2}) {
+        l->setPen(colour, width);
+        l->hide();
+    }
+}
+
+int px(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+std::array<SceneLine, 6> axisLines(const model::Bounds& bounds) {
+    const model::Axes a = model::DrawAxes(bounds);
+    return {{{lineOf(a.LineX), kRed, 1, Qt::SolidLine},
+             {lineOf(a.LineY), kRed, 1, Qt::SolidLine},
+             {lineOf(a.LineZ), kRed, 1, Qt::SolidLine},
+             {lineOf(a.LineXn), kRed, 1, Qt::DotLine},
+             {lineOf(a.LineYn), kRed, 1, Qt::DotLine},
+             {lineOf(a.LineZn), kRed, 1, Qt::DotLine}}};
+}
+
+void paintSceneLine(QPainter& painter, const SceneLine& line) {
+    ui::LineControl::paintLine(painter, line.line, line.colour, line.width, line.style);
+}
+
+SceneLayout::SceneLayout(const SceneControls& controls) : c_(controls) {
+    for (int i = 0; i < 6; ++i)
+        c_.axes[i]->setPen(kRed, 1, i < 3 ? Qt::SolidLine : Qt::DotLine);
+    for (const ArrowLines& a : c_.e)
+        pen(a, kBlue, 2);
+    pen(c_.bz, kDarkGreen, 2);
+    for (const ArrowLines& a : c_.v)
+        pen(a, kBlack, 1);
+}
+
+void SceneLayout::apply(const ArrowLines& lines, const model::Arrow& arrow) {
+    set(lines.shaft, arrow.shaft);
+    set(lines.barb1, arrow.barb1);
+    set(lines.barb2, arrow.barb2);
+}
+
+void SceneLayout::show(const ArrowLines& lines, bool shown) {
+    for (ui::LineControl* l : {lines.shaft, lines.barb1, lines.barb2})
+        l->setVisible(shown);
+}
+
+void SceneLayout::DrawAxes(const model::Bounds& b) {
+    const auto lines = axisLines(b);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        c_.axes[i]->setLine(lines[i].line.p1(), lines[i].line.p2());
+    const model::Axes a = model::DrawAxes(b);
+    const model::Point labels[3] = {a.LabAxisX, a.LabAxisY, a.LabAxisZ};
+    for (std::size_t i = 0; i < 3; ++i)
+        c_.axisLabels[i]->move(px(labels[i].x), px(labels[i].y));
+}
+
+void SceneLayout::DrawEArrow(const model::Bounds& b, int k, float ex, float ey, float ez) {
+    const model::Arrow a = model::DrawEArrow(b, k, ex, ey, ez);
+    apply(c_.e[k - 1], a);
+    ShowEArrow(k, a.shown);
+}
+
+void SceneLayout::DrawBzArrow(const model::Bounds& b, float bz) {
+    const model::Arrow a = model::DrawBzArrow(b, bz);
+    apply(c_.bz, a);
+    ShowBzArrow(a.shown);
+}
+
+bool SceneLayout::DrawVArrow(const model::Bounds& b, int k, const model::Sliders& s,
+                             model::PanelCorner panel) {
+    const int v = k == 1 ? s.vx : k == 2 ? s.vy : s.vz;
+    const model::VArrow a = model::DrawVArrow(b, k, s.x, s.y, s.z, v, panel);
+    apply(c_.v[k - 1], a.arrow);
+    ShowVArrow(k, a.arrow.shown);
+    return a.tipInPanel;
+}
+
+void SceneLayout::ShowEArrow(int k, bool shown) { show(c_.e[k - 1], shown); }
+void SceneLayout::ShowBzArrow(bool shown) { show(c_.bz, shown); }
+void SceneLayout::ShowVArrow(int k, bool shown) { show(c_.v[k - 1], shown); }
+
+void SceneLayout::placeCharge(const model::Bounds& b, double startX, double startY, double z,
+                              int chargeIndex, int shadowIndex) {
+    const model::ChargePlacement p = model::PlaceCharge(b, startX, startY, z);
+    c_.shadow[shadowIndex]->move(px(p.shadow.x), px(p.shadow.y));
+    c_.charge[chargeIndex]->move(px(p.charge.x), px(p.charge.y));
+}
+
+void SceneLayout::placeShadow(const model::Bounds& b, double startX, double startY,
+                              int shadowIndex) {
+    const model::ChargePlacement p = model::PlaceCharge(b, startX, startY, 0);
+    c_.shadow[shadowIndex]->move(px(p.shadow.x), px(p.shadow.y));
+}
+
+}  // namespace sim

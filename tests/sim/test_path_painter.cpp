@@ -1,0 +1,318 @@
+// What a run leaves on the drawing surface: the dotted trail under the moving sprite,
+// the shading discs with their colour run, the hatches, and the trajectory pictures.
+
+#include <QtTest>
+
+#include "sim/PathPainter.h"
+#include "sim/PathPicture.h"
+#include "sim/model/Simulation.h"
+
+#include <cmath>
+
+using namespace sim;
+using model::PathStyle;
+using model::Simulation;
+using model::Sliders;
+
+namespace {
+
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+constexpr model::AreaSize kArea{537, 297};
+
+QPoint areaPixel(double x, double y) {
+    return QPoint(int(std::lround(x)), int(std::lround(y))) + QPoint(8, 8);
+}
+
+// The window of the simulation: white, the size of the design client area.
+ui::Surface windowSurface() { return ui::Surface(552, 372, kWhite); }
+
+Sliders circle() {
+    Sliders s;
+    s.bz = 100;
+    s.vx = 100;
+    return s;
+}
+
+struct Run {
+    Simulation sim{kArea};
+    ui::Surface surface = windowSurface();
+    PathPainter painter;
+
+    Run(const Sliders& s, PathStyle style) {
+        sim.setSliders(s);
+        sim.setPathMode(style);
+    }
+    void start() {
+        sim.start();
+        painter.startRun(surface, sim);
+    }
+    // One pass as the run loop makes it; returns the counter the pass was drawn with.
+    std::int64_t pass() {
+        sim.advance();
+        const std::int64_t before = sim.state().StepCount;
+        painter.paintPass(sim, false);
+        sim.finishPass();
+        return before;
+    }
+};
+
+bool nearBlue(const QImage& img, int x, int y) {
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx)
+            if (img.valid(x + dx, y + dy) && (img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0x0000FF)
+                return true;
+    return false;
+}
+
+QRect spriteRect(const PathPainter& p) {
+    return {p.sprite().x(), p.sprite().y(), p.sprite().width(), p.sprite().height()};
+}
+
+}  // namespace
+
+class TestPathPainter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dottedTrailIntactAfterSpritePasses();
+    void spriteAtRestLeavesOneImage();
+    void minimizedPassDrawsNothing();
+    void shadingHatchesOnOddPasses_data();
+    void shadingHatchesOnOddPasses();
+    void shadingDiscColourRun();
+    void shadingColoursRestartWithEachPreparation();
+    void shadingAfterRunInAllDirectionsDrawsTheSprite();
+    void spokesAfterRunThatLeftItsHeight();
+    void pictureOfACircle();
+    void pictureOfAParabolaInShading();
+};
+
+void TestPathPainter::dottedTrailIntactAfterSpritePasses() {
+    Run r(circle(), PathStyle::Dotted);
+    r.start();
+    QSet<QPair<int, int>> dots;
+    for (int i = 0; i < 300; ++i) {  // one revolution and a bit
+        r.pass();
+        const QPoint d = areaPixel(r.sim.state().ScreenX, r.sim.state().ScreenY);
+        dots.insert({d.x(), d.y()});
+    }
+    // Outside the sprite's last place exactly the dots are left: black, nothing else.
+    const QRect sprite = spriteRect(r.painter);
+    int black = 0;
+    for (int y = 0; y < r.surface.height(); ++y)
+        for (int x = 0; x < r.surface.width(); ++x) {
+            if (sprite.contains(x, y))
+                continue;
+            const QRgb c = r.surface.pixel(x, y) & 0xFFFFFF;
+            const bool dot = dots.contains({x, y});
+            QVERIFY2(c == (dot ? 0u : (kWhite & 0xFFFFFF)),
+                     qPrintable(QStringLiteral("pixel %1,%2 = %3").arg(x).arg(y).arg(c, 6, 16)));
+            black += dot;
+        }
+    QVERIFY2(black > 40, qPrintable(QString::number(black)));  // the whole circle
+    // The sprite itself shows blue where its disc is.
+    QCOMPARE(r.surface.pixel(sprite.x() + 3, sprite.y()) & 0xFFFFFF, 0x0000FFu);
+}
+
+void TestPathPainter::spriteAtRestLeavesOneImage() {
+    Run r(Sliders{}, PathStyle::Dotted);
+    r.start();
+    r.pass();
+    const QImage once = r.surface.image().copy();
+    for (int i = 0; i < 5; ++i)
+        r.pass();
+    QCOMPARE(r.surface.image(), once);
+    // The dot stays hidden under the sprite: its pixel is the sprite's.
+    const QPoint d = areaPixel(r.sim.state().ScreenX, r.sim.state().ScreenY);
+    QVERIFY(spriteRect(r.painter).contains(d));
+}
+
+void TestPathPainter::minimizedPassDrawsNothing() {
+    Run r(circle(), PathStyle::Dotted);
+    r.start();
+    r.pass();
+    const QImage before = r.surface.image().copy();
+    for (int i = 0; i < 10; ++i) {
+        r.sim.advance();
+        QVERIFY(r.painter.paintPass(r.sim, true).isEmpty());
+        r.sim.finishPass();
+    }
+    QCOMPARE(r.surface.image(), before);
+}
+
+void TestPathPainter::shadingHatchesOnOddPasses_data() {
+    QTest::addColumn<Sliders>("sliders");
+    QTest::addColumn<bool>("horizontal");
+    Sliders b = circle();
+    QTest::newRow("B only: horizontal") << b << true;
+    Sliders e;
+    e.ey = 100;
+    e.vx = 300;
+    QTest::newRow("E only, Ey: horizontal") << e << true;
+    Sliders ex;
+    ex.ex = 100;
+    ex.vy = 300;
+    QTest::newRow("E only, Ex: vertical") << ex << false;
+}
+
+void TestPathPainter::shadingHatchesOnOddPasses() {
+    QFETCH(Sliders, sliders);
+    QFETCH(bool, horizontal);
+    Run r(sliders, PathStyle::Shading);
+    r.start();
+    const model::Point start = model::ToScreen(r.sim.bounds(), 0, 0);
+    int hatches = 0;
+    for (int i = 0; i < 40; ++i) {
+        const QImage before = r.surface.image().copy();
+        const std::int64_t count = r.pass();
+        const model::RunState& s = r.sim.state();
+        // A pixel halfway between the start line and the particle.
+        const double mx = horizontal ? (start.x + s.ScreenX) / 2 : s.ScreenX;
+        const double my = horizontal ? s.ScreenY : (start.y + s.ScreenY) / 2;
+        const double length = horizontal ? std::abs(s.ScreenX - start.x)
+                                         : std::abs(s.ScreenY - start.y);
+        if (length < 6)
+            continue;
+        const QPoint m = areaPixel(mx, my);
+        const QRgb now = r.surface.pixel(m.x(), m.y()) & 0xFFFFFF;
+        if (count % 2 != 0) {
+            QCOMPARE(now, PathPainter::HatchColour & 0xFFFFFF);
+            ++hatches;
+        } else {
+            QCOMPARE(now, before.pixel(m) & 0xFFFFFF);
+        }
+    }
+    QVERIFY(hatches >= 5);
+}
+
+void TestPathPainter::shadingDiscColourRun() {
+    Run r(circle(), PathStyle::Shading);
+    r.start();
+    QList<QRgb> seen;
+    for (int i = 0; i < 85; ++i) {
+        r.pass();
+        const model::RunState& s = r.sim.state();
+        const int x1 = int(std::lround(s.ScreenX + 5.5 + 3.55));
+        const int y1 = int(std::lround(s.ScreenY + 4 + 3.25));
+        seen << (r.surface.pixel(x1, y1) & 0xFFFFFF);
+    }
+    QList<QRgb> expected;
+    for (int c = 11; c <= 254; c += 3)
+        expected << qRgb(c, c, 0);
+    expected << qRgb(255, 255, 0) << qRgb(11, 11, 0) << qRgb(14, 14, 0);
+    for (QRgb& c : expected)
+        c &= 0xFFFFFF;
+    QCOMPARE(seen, expected);
+}
+
+void TestPathPainter::shadingColoursRestartWithEachPreparation() {
+    Sliders s = circle();
+    Run r(s, PathStyle::Shading);
+    r.start();
+    for (int i = 0; i < 10; ++i)
+        r.pass();
+    QCOMPARE(r.painter.shadeColour(), qRgb(41, 41, 0));
+    r.sim.stop();
+    // The circle ended where it started in z: a new preparation, colours from dark again.
+    r.start();
+    QCOMPARE(r.painter.shadeColour(), qRgb(11, 11, 0));
+}
+
+void TestPathPainter::shadingAfterRunInAllDirectionsDrawsTheSprite() {
+    Sliders s;
+    s.vx = 300;
+    s.vy = 300;
+    s.vz = 100;
+    Run r(s, PathStyle::Shading);
+    r.start();
+    for (int i = 0; i < 10; ++i)
+        r.pass();
+    r.sim.stop();  // moved in x, y and z (upwards): the next start prepares a new run
+    r.surface.fill(kWhite);
+    r.start();
+    for (int i = 0; i < 10; ++i)
+        r.pass();
+    // Dots and the sprite, no discs: every non-white pixel is black, or blue in the sprite.
+    const QRect sprite = spriteRect(r.painter);
+    for (int y = 0; y < r.surface.height(); ++y)
+        for (int x = 0; x < r.surface.width(); ++x) {
+            const QRgb c = r.surface.pixel(x, y) & 0xFFFFFF;
+            if (!sprite.contains(x, y))
+                QVERIFY2(c == 0 || c == 0xFFFFFF, qPrintable(QString::number(c, 16)));
+        }
+    QCOMPARE(r.surface.pixel(sprite.x() + 3, sprite.y()) & 0xFFFFFF, 0x0000FFu);
+}
+
+void TestPathPainter::spokesAfterRunThatLeftItsHeight() {
+    Sliders s = circle();
+    s.vz = 100;
+    Run r(s, PathStyle::Shading);
+    r.start();
+    for (int i = 0; i < 5; ++i)
+        r.pass();
+    r.sim.stop();  // ended above its start height: the helix is drawn with spokes next
+    QVERIFY(r.sim.state().LastOffZ > 0);
+    r.start();
+    int spokes = 0;
+    for (int i = 0; i < 150; ++i) {
+        r.pass();
+        // A spoke runs from the centre of gyration (9.375 below the start) to the
+        // particle on every pass: its midpoint takes the spoke colour.
+        const model::RunState& st = r.sim.state();
+        const model::Point c0 = model::ToScreen(r.sim.bounds(), 0, 0);
+        const double cx = c0.x - st.ZShiftX, cy = c0.y + 9.375 + st.ZShiftY;
+        if (std::hypot(st.ScreenX - cx, st.ScreenY - cy) < 6)
+            continue;
+        const QPoint m = areaPixel((cx + st.ScreenX) / 2, (cy + st.ScreenY) / 2);
+        // Within a pixel of the ideal midpoint: the line steps by whole pixels.
+        bool onSpoke = false;
+        for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            onSpoke |= (r.surface.pixel(m.x() + d.x(), m.y() + d.y()) & 0xFFFFFF) ==
+                       (PathPainter::SpokeColour & 0xFFFFFF);
+        QVERIFY2(onSpoke, qPrintable(QStringLiteral("pass %1").arg(i)));
+        ++spokes;
+    }
+    QVERIFY(spokes > 100);
+}
+
+void TestPathPainter::pictureOfACircle() {
+    const QSize size(240, 160);
+    const QImage img = renderPath(circle(), PathStyle::Dotted, size, {.maxPasses = 300});
+    QCOMPARE(img.size(), size);
+    // The centre of gyration is 9.375 world units below the start (the origin).
+    const model::Bounds b = model::SetBounds({240, 160});
+    const model::Point c = model::ToScreen(b, 0, -9.375);
+    const double radius = 9.375 * b.W / (b.XMax - b.XMin);
+    int dots = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if ((img.pixel(x, y) & 0xFFFFFF) != 0 || nearBlue(img, x, y))
+                continue;  // the sprite's own black sign is not a dot
+            ++dots;
+            const double d = std::hypot(x - c.x, y - c.y);
+            QVERIFY2(std::abs(d - radius) < 1.5, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    QVERIFY2(dots > 40, qPrintable(QString::number(dots)));
+    // The axes on top: red at the far right end of the x axis.
+    QCOMPARE(img.pixel(230, 80) & 0xFFFFFF, 0xFF0000u);
+}
+
+void TestPathPainter::pictureOfAParabolaInShading() {
+    Sliders s;
+    s.ey = -100;
+    s.vx = 300;
+    s.x = -100;
+    const QImage img = renderPath(s, PathStyle::Shading, {300, 200}, {.axes = false});
+    int hatch = 0, discs = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+            hatch += c == (PathPainter::HatchColour & 0xFFFFFF);
+            discs += qRed(c) == qGreen(c) && qBlue(c) == 0 && c != 0;
+        }
+    QVERIFY(hatch > 200);
+    QVERIFY(discs > 20);
+}
+
+QTEST_MAIN(TestPathPainter)
+#include "test_path_painter.moc"

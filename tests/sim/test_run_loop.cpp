@@ -1,0 +1,113 @@
+// The pacing of a run by the wall clock, on a clock the test moves.
+
+#include <QtTest>
+
+#include "sim/RunLoop.h"
+
+#include <chrono>
+
+using namespace std::chrono_literals;
+
+class TestRunLoop : public QObject {
+    Q_OBJECT
+private slots:
+    void passesPerSecondFollowTheDelay_data();
+    void passesPerSecondFollowTheDelay();
+    void aStallDoesNotBurst();
+    void noPassAfterTheRunEnded();
+    void nothingRunsWhenStopped();
+};
+
+namespace {
+
+struct Loop {
+    sim::RunLoop loop;
+    std::chrono::nanoseconds now{0};
+    int delay = 0;
+    int passes = 0;
+    int repaints = 0;
+    int endAfter = -1;  // the pass that ends the run, or -1
+
+    Loop()
+    {
+        loop.setClock([this] { return now; });
+        loop.delay = [this] { return delay; };
+        loop.pass = [this] { return ++passes != endAfter; };
+        loop.passesDone = [this] { ++repaints; };
+    }
+    // Ticks every 10 ms for the given time.
+    void run(std::chrono::milliseconds span)
+    {
+        for (auto t = 0ms; t < span; t += 10ms) {
+            now += 10ms;
+            loop.Timer1_Timer();
+        }
+    }
+};
+
+}  // namespace
+
+void TestRunLoop::passesPerSecondFollowTheDelay_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("perSecond");
+    QTest::newRow("0: 300 a second") << 0 << 300;
+    QTest::newRow("4000: 30 a second") << 4000 << 30;
+    QTest::newRow("2000: halfway in interval") << 2000 << 54;  // 1 / (1/300 + (1/30 - 1/300) / 2)
+}
+
+void TestRunLoop::passesPerSecondFollowTheDelay()
+{
+    QFETCH(int, delay);
+    QFETCH(int, perSecond);
+    Loop l;
+    l.delay = delay;
+    l.loop.start();
+    l.run(10s);
+    QVERIFY2(std::abs(l.passes - 10 * perSecond) <= 10, qPrintable(QString::number(l.passes)));
+    // One repaint per tick that ran passes, never one per pass.
+    QVERIFY(l.repaints <= 1000);
+    if (delay == 0)
+        QVERIFY(l.repaints < l.passes);
+}
+
+void TestRunLoop::aStallDoesNotBurst()
+{
+    Loop l;
+    l.loop.start();
+    l.run(100ms);
+    const int before = l.passes;
+    l.now += 5s;  // the event loop was held up
+    l.loop.Timer1_Timer();
+    QCOMPARE(l.passes - before, sim::RunLoop::MaxPassesPerTick);
+    const int afterStall = l.passes;
+    l.run(1s);
+    QVERIFY2(std::abs(l.passes - afterStall - 300) <= 4, qPrintable(QString::number(l.passes - afterStall)));
+}
+
+void TestRunLoop::noPassAfterTheRunEnded()
+{
+    Loop l;
+    l.endAfter = 7;
+    l.loop.start();
+    l.now += 1s;  // many passes due in one tick
+    l.loop.Timer1_Timer();
+    QCOMPARE(l.passes, 7);
+    QVERIFY(!l.loop.isActive());
+    l.run(1s);
+    QCOMPARE(l.passes, 7);
+}
+
+void TestRunLoop::nothingRunsWhenStopped()
+{
+    Loop l;
+    l.loop.start();
+    l.run(100ms);
+    l.loop.stop();
+    const int before = l.passes;
+    l.run(1s);
+    QCOMPARE(l.passes, before);
+}
+
+QTEST_APPLESS_MAIN(TestRunLoop)
+#include "test_run_loop.moc"

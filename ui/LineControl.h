@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QLineF>
+#include <QWidget>
+
+class QPainter;
+
+namespace ui {
+
+// A line placed on a parent widget, like a line control of a form: the program moves
+// it by setting its end points and the widget system paints it over the parent's own
+// drawing. It takes no mouse input. End points are in the parent's pixels.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit LineControl(QWidget* parent = nullptr);
+
+    void setLine(QPointF from, QPointF to);
+    QLineF line() const { return line_; }
+
+    void setPen(QColor colour, int width, Qt::PenStyle style = Qt::SolidLine);
+    QColor colour() const { return colour_; }
+    int lineWidth() const { return width_; }
+    Qt::PenStyle penStyle() const { return style_; }
+
+    // How every line of the program is drawn: end points rounded to whole pixels, no
+    // smoothing, so a width of 1 gives exactly one pixel per step.
+    static void paintLine(QPainter& painter, QLineF line, QColor colour, int width,
+                          Qt::PenStyle style);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+
+    QLineF line_;
+    QColor colour_ = Qt::black;
+    int width_ = 1;
+    Qt::PenStyle style_ = Qt::SolidLine;
+};
+
+}  // namespace ui

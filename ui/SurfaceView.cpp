@@ -1,0 +1,70 @@
+#include "ui/SurfaceView.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::setSource(const Surface* surface, QPoint offset) {
+    surface_ = surface;
+    offset_ = offset;
+    update();
+}
+
+void SurfaceView::updateSurfaceRect(const QRect& surfaceRect) {
+    if (!surfaceRect.isEmpty())
+        update(surfaceRect.translated(-offset_));
+}
+
+void SurfaceView::setAcceptedFormat(const QString& mimeType) {
+    format_ = mimeType;
+    setAcceptDrops(!mimeType.isEmpty());
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    const QRect r = event->rect();
+    if (!surface_ || surface_->isNull()) {
+        p.fillRect(r, Qt::white);
+        return;
+    }
+    p.drawImage(r.topLeft(), surface_->image(), r.translated(offset_));
+}
+
+void SurfaceView::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click)
+        emit clicked();
+}
+
+void SurfaceView::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(format_))
+        event->acceptProposedAction();
+}
+
+void SurfaceView::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasFormat(format_))
+        event->acceptProposedAction();
+}
+
+void SurfaceView::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasFormat(format_))
+        return;
+    event->acceptProposedAction();
+    emit dropped(event->mimeData(), event->position().toPoint());
+}
+
+}  // namespace ui

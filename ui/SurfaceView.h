@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/Surface.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QMimeData;
+
+namespace ui {
+
+// A child widget that shows part of a drawing surface owned by its window: the surface's
+// pixels from `offset` on fill the widget. It reports clicks and drops; the window
+// decides what they mean.
+class SurfaceView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SurfaceView(QWidget* parent = nullptr);
+
+    void setSource(const Surface* surface, QPoint offset);
+    // Repaints the part of the view that shows the surface's rectangle `surfaceRect`.
+    void updateSurfaceRect(const QRect& surfaceRect);
+
+    // Drops of data in this format are accepted; others are refused.
+    void setAcceptedFormat(const QString& mimeType);
+
+signals:
+    void clicked();
+    void dropped(const QMimeData* data, QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    const Surface* surface_ = nullptr;
+    QPoint offset_;
+    QString format_;
+    bool pressed_ = false;
+};
+
+}  // namespace ui
