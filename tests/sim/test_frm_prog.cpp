@@ -594,7 +594,7 @@ void TestFrmProg::printIdleAndRunning_data()
     QTest::addColumn<bool>("printerWorks");
     QTest::newRow("idle") << false << true;
     QTest::newRow("running") << true << true;
-    QTest::newRow("no printer") << false << false;
+    QTest::newRow("printer fails") << false << false;
 }
 
 void TestFrmProg::printIdleAndRunning()
@@ -603,7 +603,7 @@ void TestFrmProg::printIdleAndRunning()
     QFETCH(bool, printerWorks);
     Sim s;
     if (!printerWorks)
-        s.f.platform().printer.kind = ui::PrintOutcome::Kind::NoPrinter;
+        s.f.platform().printer = testing::RecordingPlatform::Printer::Failing;
     s.slider("HScrollBz")->setValue(100);
     s.slider("HScrollvx")->setValue(300);
     s.openPanel();
