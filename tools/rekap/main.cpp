@@ -14,8 +14,9 @@
 
 namespace {
 
+// %s: the name the program was started by (rekap, or voltara-rekap as installed).
 constexpr const char* kUsage =
-    "pemakaian: rekap [--csv] BERKAS...\n"
+    "pemakaian: %s [--csv] BERKAS...\n"
     "Merekap satu atau lebih berkas IDENT.DAT yang ditulis program.\n"
     "\n"
     "Per blok peserta: identitas, waktu belajar, nilai, huruf, tanda betul (1) atau\n"
@@ -63,12 +64,14 @@ std::string readAll(const std::string& path)
 
 int main(int argc, char* argv[])
 {
+    const char* slash = argc > 0 ? std::strrchr(argv[0], '/') : nullptr;
+    const char* self = argc > 0 ? (slash ? slash + 1 : argv[0]) : "rekap";
     bool csv = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::printf(kUsage, self);
             return 0;
         }
         if (arg == "--csv")
@@ -76,12 +79,12 @@ int main(int argc, char* argv[])
         else if (arg == "--")
             files.insert(files.end(), argv + i + 1, argv + argc), i = argc;
         else if (arg.starts_with("-") && arg != "-")
-            return std::fprintf(stderr, "rekap: pilihan tidak dikenal: %s (lihat rekap --help)\n", arg.c_str()), 2;
+            return std::fprintf(stderr, "%s: pilihan tidak dikenal: %s (lihat %s --help)\n", self, arg.c_str(), self), 2;
         else
             files.push_back(arg);
     }
     if (files.empty()) {
-        std::fputs("rekap: sebutkan satu atau lebih berkas IDENT.DAT (lihat rekap --help)\n", stderr);
+        std::fprintf(stderr, "%s: sebutkan satu atau lebih berkas IDENT.DAT (lihat %s --help)\n", self, self);
         return 2;
     }
 
@@ -92,7 +95,7 @@ int main(int argc, char* argv[])
         for (const std::string& file : files)
             contents.push_back(readAll(file));
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "rekap: berkas tidak dapat dibaca: %s\n", failure.message.c_str());
+        std::fprintf(stderr, "%s: berkas tidak dapat dibaca: %s\n", self, failure.message.c_str());
         return 2;
     }
 
