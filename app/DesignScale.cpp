@@ -1,5 +1,7 @@
 #include "app/DesignScale.h"
 
+#include "app/X11Screen.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -18,8 +20,11 @@ void scaleDesignToScreen(int& argc, char** argv)
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return;
     qreal factor = 1;
-    {
-        // The screen is known only to an application; this one lives just long enough to ask.
+    if (const std::optional<QSize> available = x11AvailableSize(argc, argv)) {
+        factor = designScaleFor(*available);
+    } else {
+        // Elsewhere the screen is known only to an application; this one lives just long
+        // enough to ask.
         QGuiApplication probe(argc, argv);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             factor = designScaleFor(screen->availableGeometry().size());

@@ -1,18 +1,14 @@
 #include "app/Courseware.h"
-#include "app/DesignScale.h"
 #include "shell/context/Program.h"
-#include "ui/Fonts.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    app::scaleDesignToScreen(argc, argv);
+    app::prepareStart(argc, argv);
     QApplication application(argc, argv);
-    // The program ends only through its own exit commands, never because a window hid.
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::installFontSubstitutions();
+    app::configureApplication();
 
     ui::QtPlatform platform;
     shell::Program program(platform);

@@ -6,7 +6,10 @@
 // Run:
 //   QT_QPA_PLATFORM=offscreen ./build/bench/bench_startup [--runs N]
 // closer to the real thing (a real X server and the xcb platform):
-//   xvfb-run -s "-screen 0 640x480x24" ./build/bench/bench_startup [--runs N]
+//   xvfb-run -s "-screen 0 640x480x24 -noreset" ./build/bench/bench_startup [--runs N]
+// -noreset, or a desktop with its window manager: without a client that stays, the X
+// server starts afresh each time a child leaves, and the next child meets a server
+// still resetting, which no learner's desktop does.
 //
 // Without arguments it is the parent: it starts children alternately (bare, title, ...)
 // in a temporary working directory, so a learner record can never land anywhere that
@@ -18,7 +21,6 @@
 #include "app/Courseware.h"
 #include "shell/context/Program.h"
 #include "ui/Window.h"
-#include "ui/Fonts.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowIds.h"
 #include "ui/WindowRegistry.h"
@@ -107,6 +109,10 @@ private:
 int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
 {
     const std::int64_t tMain = monotonicNs();
+    // As main() starts the courseware: the design's scale is settled before the
+    // application object exists.
+    if (mode == "title")
+        app::prepareStart(argc, argv);
     QApplication application(argc, argv);
     const std::int64_t tApp = monotonicNs();
 
@@ -149,8 +155,7 @@ int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
     }
 
     // As main() starts the courseware.
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::installFontSubstitutions();
+    app::configureApplication();
     ui::QtPlatform platform;
     shell::Program program(platform);
     // Installed before the window exists, so a paint sent while it is being shown is

@@ -4,9 +4,11 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libxcb-randr0-dev libfontconfig-dev
   libbenchmark-dev
   fonts-liberation2 fontconfig
+  desktop-file-utils appstream dpkg-dev
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,7 @@
 #include "shell/FrmJudul.h"
 
+#include "assets/Assets.h"
+
 #include "shell/context/Identity.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
@@ -8,10 +10,13 @@
 #include "ui_judul.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QPainter>
-#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace shell {
 
@@ -19,15 +24,25 @@ namespace {
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
+// Rendered from their SVG at build time (assets/): the credits at 1x, 2x and 3x, sharp
+// on a scaled design, and the window icon at its usual sizes.
 QPixmap creditsPicture(qreal pixelRatio)
 {
-    // Rendered at the screen's pixel density, so the credits stay sharp on a scaled design.
-    QPixmap pixmap(QSize(144, 49) * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::white);
-    QPainter painter(&pixmap);
-    QSvgRenderer(QStringLiteral(":/assets/credits.svg")).render(&painter);
-    return pixmap;
+    const int scale = std::clamp(static_cast<int>(std::ceil(pixelRatio - 0.01)), 1, 3);
+    QImage picture = assets::picture(QStringLiteral("credits@%1x").arg(scale).toLatin1().constData());
+    const QSize size = (QSizeF(144, 49) * pixelRatio).toSize();
+    if (picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(pixelRatio);
+    return QPixmap::fromImage(picture);
+}
+
+QIcon titleIcon()
+{
+    QIcon icon;
+    for (const char* size : {"voltara-16", "voltara-32", "voltara-48"})
+        icon.addPixmap(QPixmap::fromImage(assets::picture(size)));
+    return icon;
 }
 }  // namespace
 
@@ -37,7 +52,8 @@ FrmJudul::FrmJudul(Program& program)
       ui_(std::make_unique<Ui::FrmJudul>())
 {
     ui_->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/voltara.svg")));
+    ui::useStandInFaces(*this);
+    setWindowIcon(titleIcon());
     ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF()));
 
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);

@@ -11,9 +11,15 @@ namespace ui {
 
 // How a printout went; the program words the outcome for the learner.
 struct PrintOutcome {
-    enum class Kind { Printed, NoPrinter, PrinterFailed };
+    enum class Kind {
+        Printed,        // on the default printer
+        SavedAsPdf,     // no printer installed: the page went to the PDF file instead
+        PrinterFailed,  // the printer is there but failed
+        PdfFailed,      // no printer, and the PDF file could not be written
+    };
     Kind kind = Kind::Printed;
-    QString printerName;  // the printer that failed
+    QString printerName;  // PrinterFailed: the printer
+    QString reason;       // PdfFailed: the system's words
 };
 
 // Everything the program asks of the machine beyond drawing: the beep, modal message
@@ -28,8 +34,9 @@ public:
     virtual void beep() = 0;
     // Modal, one OK button; returns when the learner has closed it.
     virtual void messageBox(QWidget* parent, Icon icon, const QString& title, const QString& text) = 0;
-    // Prints the image as one page on the default printer.
-    virtual PrintOutcome printImage(const QImage& image, const QString& jobName) = 0;
+    // Prints the image as one page on the default printer. A machine without a printer
+    // gets the page as a one-page PDF file at `pdfPath` instead (savePdfPage).
+    virtual PrintOutcome printImage(const QImage& image, const QString& jobName, const QString& pdfPath) = 0;
     // Current date and time, in whole seconds.
     virtual QDateTime now() = 0;
 };
@@ -38,5 +45,10 @@ public:
 // page's top-left corner. The image's pixels fill the page whatever its device pixel
 // ratio, so a window grabbed on a high-density screen prints the same size.
 void paintOnePage(QPainter& painter, const QRect& page, const QImage& image);
+
+// Writes the image as a one-page PDF whose page is the image's size at 96 dots per inch
+// (a window prints as large as it looks on a 96 dpi screen). The file appears whole or
+// not at all: SavedAsPdf, or PdfFailed with the reason.
+PrintOutcome savePdfPage(const QImage& image, const QString& title, const QString& path);
 
 }  // namespace ui

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 namespace ui {
 
@@ -20,12 +23,12 @@ void QtPlatform::messageBox(QWidget* parent, Icon icon, const QString& title, co
     box.exec();
 }
 
-PrintOutcome QtPlatform::printImage(const QImage& image, const QString& jobName)
+PrintOutcome QtPlatform::printImage(const QImage& image, const QString& jobName, const QString& pdfPath)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return {PrintOutcome::Kind::NoPrinter, {}};
-    const PrintOutcome failed{PrintOutcome::Kind::PrinterFailed, info.printerName()};
+        return savePdfPage(image, jobName, pdfPath);
+    const PrintOutcome failed{PrintOutcome::Kind::PrinterFailed, info.printerName(), {}};
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(jobName);
     QPainter painter;
@@ -44,6 +47,31 @@ void paintOnePage(QPainter& painter, const QRect& page, const QImage& image)
     QSize size = pixels.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(page.topLeft(), size), pixels);
+}
+
+PrintOutcome savePdfPage(const QImage& image, const QString& title, const QString& path)
+{
+    const auto failed = [](const QString& reason) { return PrintOutcome{PrintOutcome::Kind::PdfFailed, {}, reason}; };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(title);
+        pdf.setCreator(QCoreApplication::applicationName());
+        pdf.setResolution(96);
+        const QSizeF points = image.deviceIndependentSize() * 72.0 / 96.0;
+        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return failed(QStringLiteral("PDF"));
+        paintOnePage(painter, QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()), image);
+        painter.end();
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    return {PrintOutcome::Kind::SavedAsPdf, {}, {}};
 }
 
 QDateTime QtPlatform::now()

@@ -4,12 +4,13 @@
 
 namespace ui {
 
-// The desktop: QApplication's beep, QMessageBox, the default QPrinter, the system clock.
+// The desktop: QApplication's beep, QMessageBox, the default QPrinter (a PDF file when
+// there is none), the system clock.
 class QtPlatform final : public Platform {
 public:
     void beep() override;
     void messageBox(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
-    PrintOutcome printImage(const QImage& image, const QString& jobName) override;
+    PrintOutcome printImage(const QImage& image, const QString& jobName, const QString& pdfPath) override;
     QDateTime now() override;
 };
 

@@ -23,19 +23,35 @@ QString scoreText(const Score& score)
     return ui::numberText(score.NilaiTes);
 }
 
-QString gradeMessage(float NilaiTes)
+char gradeLetter(float NilaiTes)
 {
     // Closed bands: a score strictly between 59 and 60 or 69 and 70 (none of this test
     // lies there) falls through to the top grade.
     if (NilaiTes < 50.0f)
-        return QStringLiteral("Anda gagal (E), dan masih perlu mengulang materi");
+        return 'E';
     if (NilaiTes >= 50.0f && NilaiTes <= 59.0f)
-        return QStringLiteral("Anda kurang menguasai materi (D)");
+        return 'D';
     if (NilaiTes >= 60.0f && NilaiTes <= 69.0f)
-        return QStringLiteral("Anda cukup menguasai materi (C)");
+        return 'C';
     if (NilaiTes >= 70.0f && NilaiTes <= 84.0f)
+        return 'B';
+    return 'A';
+}
+
+QString gradeMessage(float NilaiTes)
+{
+    switch (gradeLetter(NilaiTes)) {
+    case 'E':
+        return QStringLiteral("Anda gagal (E), dan masih perlu mengulang materi");
+    case 'D':
+        return QStringLiteral("Anda kurang menguasai materi (D)");
+    case 'C':
+        return QStringLiteral("Anda cukup menguasai materi (C)");
+    case 'B':
         return QStringLiteral("Penguasaan materi Anda Bagus (B)");
-    return QStringLiteral("Penguasaan materi Anda sangat memuaskan (A)");
+    default:
+        return QStringLiteral("Penguasaan materi Anda sangat memuaskan (A)");
+    }
 }
 
 QStringList recordLines(const Score& score, const QString& testTime)

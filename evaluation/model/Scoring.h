@@ -27,7 +27,11 @@ Score scoreOf(const AnswerStore& store);
 // to seven significant digits.
 QString scoreText(const Score& score);
 
-// The grade message for a score, bands tested from the lowest.
+// The grade for a score, 'A' to 'E', bands tested from the lowest; the teacher's report
+// grades the scores it reads from the record with it.
+char gradeLetter(float NilaiTes);
+
+// The grade message for a score.
 QString gradeMessage(float NilaiTes);
 
 // The three lines one scoring appends to the record, without line ends.

@@ -2,6 +2,8 @@
 
 #include "ui/Platform.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace shell {
@@ -52,19 +54,46 @@ void Program::report(QWidget* over, const Failure& failure)
     platform_.messageBox(over, ui::Platform::Icon::Exclamation, QStringLiteral("Error"), failure.text);
 }
 
+namespace {
+
+// cetak-<page>-<yyyymmdd-hhmmss>.pdf in the working directory, beside IDENT.DAT; a
+// second printout within the same second gets -2, -3, ... rather than overwriting.
+QString pdfNameFor(const QWidget& window, const QDateTime& now)
+{
+    QString page = window.objectName();
+    if (page.startsWith(QLatin1String("Frm"), Qt::CaseInsensitive))
+        page.remove(0, 3);
+    const QString stem = QStringLiteral("cetak-%1-%2").arg(page.toLower(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    QString name = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
+    return name;
+}
+
+}  // namespace
+
 bool Program::print(QWidget* window)
 {
-    const ui::PrintOutcome outcome = platform_.printImage(window->grab().toImage(), window->windowTitle());
+    const QString pdf = pdfNameFor(*window, platform_.now());
+    const ui::PrintOutcome outcome = platform_.printImage(window->grab().toImage(), window->windowTitle(), pdf);
     using Kind = ui::PrintOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Printed:
         return true;
-    case Kind::NoPrinter:
-        report(window, {QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang.")});
-        return false;
+    case Kind::SavedAsPdf:
+        platform_.messageBox(window, ui::Platform::Icon::Information, QStringLiteral("Help"),
+                             QStringLiteral("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas "
+                                            "%1 di folder %2.")
+                                 .arg(pdf, QDir::toNativeSeparators(QDir::currentPath())));
+        return true;
     case Kind::PrinterFailed:
         report(window, {QStringLiteral("Halaman ini tidak dapat dicetak. Printer \"%1\" melaporkan kesalahan.")
                             .arg(outcome.printerName)});
+        return false;
+    case Kind::PdfFailed:
+        report(window, {QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
+                                       "berkas %1 tidak dapat ditulis: %2")
+                            .arg(pdf, outcome.reason)});
         return false;
     }
     return false;

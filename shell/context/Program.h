@@ -85,8 +85,9 @@ public:
     // The one place a failure reaches the learner: the "Error" message box over `over`.
     void report(QWidget* over, const Failure& failure);
 
-    // Prints an image of the window as one page; false (and the learner told) when the
-    // printer is missing or fails.
+    // Prints an image of the window as one page; without a printer it saves the page
+    // as a PDF file in the working directory and tells the learner where. False (and
+    // the learner told) when the printer fails or the file cannot be written.
     bool print(QWidget* window);
 
 private:

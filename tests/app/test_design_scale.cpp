@@ -16,6 +16,7 @@ private slots:
     void factorFitsTheDesignIntoTheScreen_data();
     void factorFitsTheDesignIntoTheScreen();
     void titleIsDrawnAtTheScreensScale();
+    void noteKeepsItsPlaceOnTheScaledDesign();
 };
 
 void TestDesignScale::factorFitsTheDesignIntoTheScreen_data()
@@ -64,6 +65,23 @@ void TestDesignScale::titleIsDrawnAtTheScreensScale()
     auto* next = f.control<QAbstractButton>(win::FrmJudul, "ComPgUp");
     QVERIFY(title->rect().contains(next->geometry()));
     QCOMPARE(next->geometry().bottomRight() + QPoint(1, 1), QPoint(title->width() - 15, title->height() - 15));
+}
+
+void TestDesignScale::noteKeepsItsPlaceOnTheScaledDesign()
+{
+    // The note on "muatan" sits at (125, 124), 488 x 172, of the design: on the screen
+    // that is its place and size times the scale, with its text drawn at that density.
+    const qreal expected = qEnvironmentVariable("EXPECTED_SCALE").toDouble();
+    CoursewareFixture f;
+    f.start();
+    f.windows().show(win::FrmIsi12);
+    CoursewareFixture::settle();
+    QWidget* note = f.windows().find(win::FrmIsi12);
+    QVERIFY(note);
+    QCOMPARE(note->devicePixelRatioF(), expected);
+    QCOMPARE(note->pos(), QPoint(125, 124));
+    QCOMPARE(note->size(), QSize(488, 172));
+    QCOMPARE(note->grab().toImage().size(), QSize(488, 172) * expected);
 }
 
 int main(int argc, char** argv)

@@ -294,18 +294,17 @@ void TestPageSequence::printFailureIsReported()
     QCOMPARE(f.platform().printed.size(), 1);
     QCOMPARE(f.platform().printed.front().size(), f.windows().find(win::FrmJudul)->size());
     QVERIFY(f.platform().messages.isEmpty());
+    QCOMPARE(QDir::current().entryList({QStringLiteral("*.pdf")}), QStringList());
 
-    f.platform().printer = {ui::PrintOutcome::Kind::NoPrinter, {}};
-    f.click(win::FrmJudul, "ComPrint");
-    f.platform().printer = {ui::PrintOutcome::Kind::PrinterFailed, QStringLiteral("Lab-1")};
+    f.platform().printer = testing::RecordingPlatform::Printer::Failing;
     f.click(win::FrmJudul, "ComPrint");
     QCOMPARE(f.platform().printed.size(), 1);
-    QCOMPARE(f.platform().messages.size(), 2);
+    QCOMPARE(f.platform().messages.size(), 1);
+    QCOMPARE(f.platform().messages[0].icon, ui::Platform::Icon::Exclamation);
     QCOMPARE(f.platform().messages[0].title, QStringLiteral("Error"));
     QCOMPARE(f.platform().messages[0].text,
-             QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang."));
-    QCOMPARE(f.platform().messages[1].text,
              QStringLiteral("Halaman ini tidak dapat dicetak. Printer \"Lab-1\" melaporkan kesalahan."));
+    QCOMPARE(QDir::current().entryList({QStringLiteral("*.pdf")}), QStringList());
     QVERIFY(f.isShown(win::FrmJudul));
 }
 

@@ -1,10 +1,12 @@
 // The title window: identity confirmation, the record's first line, the backdrop and
 // the button row.
 #include "tests/support/CoursewareFixture.h"
+#include "ui/Fonts.h"
 #include "ui/Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -32,6 +34,7 @@ private slots:
     void gradientRows();
     void resizeMovesButtonsToCornerAndKeepsTheEntryFocused_data();
     void resizeMovesButtonsToCornerAndKeepsTheEntryFocused();
+    void creditsShowTheirThreeLines();
 };
 
 void TestTitle::startMakesThePagesBehindHidden()
@@ -81,7 +84,7 @@ void TestTitle::labelsDrawInTheirFormsFonts()
     f.start();
     QWidget* w = f.control(win::FrmJudul, qPrintable(label));
     const QFontInfo shown(w->font());
-    QCOMPARE(QFontInfo(QFont(family)).family(), shown.family());
+    QCOMPARE(shown.family(), QFontInfo(ui::designFont(family, points, bold)).family());
     QCOMPARE(w->font().pointSizeF(), points);
     QCOMPARE(shown.bold(), bold);
 }
@@ -276,6 +279,34 @@ void TestTitle::resizeMovesButtonsToCornerAndKeepsTheEntryFocused()
     QCOMPARE(title->focusWidget(), f.control(win::FrmJudul, "Text5"));
     QVERIFY(f.control(win::FrmJudul, "Picture1")->isVisible());
     QVERIFY(f.control(win::FrmJudul, "Picture2")->isVisible());
+}
+
+void TestTitle::creditsShowTheirThreeLines()
+{
+    CoursewareFixture f;
+    f.start();
+    auto* credits = f.control<QLabel>(win::FrmJudul, "Picture2");
+    QVERIFY(credits && credits->isVisible());
+    const QImage shot = credits->grab().toImage();
+    // The 144 x 49 picture inside the white box: a dark-red band with white writing on
+    // top, then two lines of dark-red writing on white.
+    const auto count = [&](int top, int bottom, QRgb colour) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 144; ++x)
+                n += shot.pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    const QRgb darkRed = qRgb(128, 0, 0);
+    const QRgb white = qRgb(255, 255, 255);
+    QCOMPARE(shot.pixel(2, 2), darkRed);
+    QCOMPARE(shot.pixel(2, 30), white);
+    QVERIFY2(count(0, 16, darkRed) > 144 * 16 / 2, "the band");
+    QVERIFY2(count(0, 16, white) > 50, "writing in the band");
+    for (const auto& [top, bottom] : {std::pair{17, 32}, std::pair{33, 49}}) {
+        const int written = 144 * (bottom - top) - count(top, bottom, white);
+        QVERIFY2(written > 60, qPrintable(QStringLiteral("line %1..%2").arg(top).arg(bottom)));
+    }
 }
 
 QTEST_MAIN(TestTitle)

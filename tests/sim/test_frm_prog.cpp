@@ -7,6 +7,7 @@
 #include "sim/RunLoop.h"
 #include "ui/SurfaceView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -104,6 +105,7 @@ private slots:
     void velocityTipBeepsWithThePanelClosed();
     void pointingAidsIsolateOneFieldArrow();
     void startStopCaptions();
+    void workedFromTheKeyboardAlone();
     void runLeavingThroughAnEdgeStopsOnce();
     void clearRemovesThePath();
     void exitDuringARun();
@@ -451,6 +453,45 @@ void TestFrmProg::startStopCaptions()
     QCOMPARE(demo->text(), QStringLiteral("Start Demo"));
 }
 
+void TestFrmProg::workedFromTheKeyboardAlone()
+{
+    Sim s(1);
+    QVERIFY(QTest::qWaitForWindowActive(s.w));
+    // Tab until the control of that name has the focus, as a learner without a mouse would.
+    const auto tabTo = [&](const char* name) {
+        for (int i = 0; i < 60 && QApplication::focusWidget()->objectName() != QLatin1String(name); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget()->objectName() == QLatin1String(name);
+    };
+    QVERIFY(tabTo("ComPanel"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    CoursewareFixture::settle();
+    QVERIFY(s.c("FramePar1")->isVisible());
+
+    QVERIFY(tabTo("HScrollBz"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(s.slider("HScrollBz")->value() > 0);
+    QVERIFY(s.text("LabValBz") != QStringLiteral(" 0"));
+    QVERIFY(tabTo("HScrollvx"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QVERIFY(s.slider("HScrollvx")->value() != 0);
+
+    QVERIFY(tabTo("ComClose"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    CoursewareFixture::settle();
+    QVERIFY(!s.c("FramePar1")->isVisible());
+
+    auto* demo = s.c<QPushButton>("ComDemo");
+    QVERIFY(tabTo("ComDemo"));
+    QTest::keyClick(demo, Qt::Key_Space);
+    QCOMPARE(demo->text(), QStringLiteral("Stop Demo"));
+    QVERIFY(s.w->simulation().running());
+    QTest::keyClick(demo, Qt::Key_Return);
+    QCOMPARE(demo->text(), QStringLiteral("Start Demo"));
+    QVERIFY(!s.w->simulation().running());
+}
+
 void TestFrmProg::runLeavingThroughAnEdgeStopsOnce()
 {
     Sim s;
@@ -553,7 +594,7 @@ void TestFrmProg::printIdleAndRunning_data()
     QTest::addColumn<bool>("printerWorks");
     QTest::newRow("idle") << false << true;
     QTest::newRow("running") << true << true;
-    QTest::newRow("no printer") << false << false;
+    QTest::newRow("printer fails") << false << false;
 }
 
 void TestFrmProg::printIdleAndRunning()
@@ -562,7 +603,7 @@ void TestFrmProg::printIdleAndRunning()
     QFETCH(bool, printerWorks);
     Sim s;
     if (!printerWorks)
-        s.f.platform().printer.kind = ui::PrintOutcome::Kind::NoPrinter;
+        s.f.platform().printer = testing::RecordingPlatform::Printer::Failing;
     s.slider("HScrollBz")->setValue(100);
     s.slider("HScrollvx")->setValue(300);
     s.openPanel();

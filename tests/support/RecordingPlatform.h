@@ -21,18 +21,28 @@ public:
     {
         messages.append({icon, title, text});
     }
-    ui::PrintOutcome printImage(const QImage& image, const QString&) override
+    // A missing printer writes the real PDF file, as the desktop would.
+    enum class Printer { Ready, Missing, Failing };
+    ui::PrintOutcome printImage(const QImage& image, const QString& jobName, const QString& pdfPath) override
     {
-        if (printer.kind == ui::PrintOutcome::Kind::Printed)
+        switch (printer) {
+        case Printer::Ready:
             printed.append(image);
-        return printer;
+            return {};
+        case Printer::Missing:
+            return ui::savePdfPage(image, jobName, pdfPath);
+        case Printer::Failing:
+            return {ui::PrintOutcome::Kind::PrinterFailed, printerName, {}};
+        }
+        return {};
     }
     QDateTime now() override { return clock; }
 
     int beeps = 0;
     QList<Message> messages;
     QList<QImage> printed;
-    ui::PrintOutcome printer;  // what the next printout does: printed by default
+    Printer printer = Printer::Ready;
+    QString printerName = QStringLiteral("Lab-1");  // the one that fails
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(9, 0, 0));
 };
 

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace app {
+
+// Reads the system's font configuration on a thread of its own while the application
+// connects to the display, so the title's first text does not wait for it. Call first
+// thing in main(); it returns at once.
+void warmFontConfiguration();
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# CPack's .deb holds the same install under /usr and names what the program needs to
+# start on a plain desktop: the Qt libraries and the stand-in fonts.
+#   test_package.sh BUILD_DIR
+set -uo pipefail
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; echo "FAIL: cpack"; exit 1; }
+shopt -s nullglob
+debs=("$out"/*.deb)
+[ ${#debs[@]} -eq 1 ] || { echo "FAIL: cpack made ${#debs[@]} .deb files"; exit 1; }
+deb=${debs[0]}
+
+files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for path in ./usr/bin/voltara ./usr/bin/voltara-rekap \
+            ./usr/share/applications/id.voltara.Voltara.desktop \
+            ./usr/share/metainfo/id.voltara.Voltara.metainfo.xml \
+            ./usr/share/icons/hicolor/scalable/apps/id.voltara.Voltara.svg \
+            ./usr/share/icons/hicolor/48x48/apps/id.voltara.Voltara.png; do
+  grep -qxF "$path" <<<"$files" || fail "the package lacks $path"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in fonts-liberation2 libqt6gui6 libqt6widgets6; do
+  grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = voltara ] || fail "package name"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "$(basename "$deb"): files and dependencies all good"
