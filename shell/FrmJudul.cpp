@@ -9,6 +9,7 @@
 #include "ui/TextSpan.h"
 #include "ui_judul.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -37,6 +38,30 @@ QPixmap creditsPicture(qreal pixelRatio)
     return QPixmap::fromImage(picture);
 }
 
+// Colours for every state of a control, its background filled: the panel's texts are
+// disabled boxes that keep their colours.
+void colour(QWidget* w, QColor background, QColor text = {})
+{
+    QPalette palette = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Base, background);
+        if (text.isValid()) {
+            palette.setColor(group, QPalette::WindowText, text);
+            palette.setColor(group, QPalette::Text, text);
+        }
+    }
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+QFont sansSerif(qreal points, bool bold = false, bool italic = false, bool underline = false)
+{
+    QFont font = ui::designFont(QStringLiteral("MS Sans Serif"), points, bold, italic);
+    font.setUnderline(underline);
+    return font;
+}
+
 QIcon titleIcon()
 {
     QIcon icon;
@@ -52,6 +77,7 @@ FrmJudul::FrmJudul(Program& program)
       ui_(std::make_unique<Ui::FrmJudul>())
 {
     ui_->setupUi(this);
+    setLooks();
     ui::useStandInFaces(*this);
     setWindowIcon(titleIcon());
     ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF()));
@@ -61,6 +87,32 @@ FrmJudul::FrmJudul(Program& program)
 }
 
 FrmJudul::~FrmJudul() = default;
+
+void FrmJudul::setLooks()
+{
+    // Set in code rather than by style sheets, which cost the title a third of its start.
+    const QColor maroon(128, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor yellow(255, 255, 0);
+    colour(ui_->Label1, QColor(0, 0, 64), yellow);
+    // The entry box keeps the desktop's own colours, its frame included, not the blue page's.
+    QPalette desktop = QApplication::palette(ui_->Text5);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    ui_->Text5->setPalette(desktop);
+    ui_->Text5->setFont(sansSerif(8.25));
+    colour(ui_->Picture1, maroon);
+    colour(ui_->Picture4, QColor(128, 128, 128));
+    colour(ui_->Picture6, QColor(128, 128, 128));
+    colour(ui_->Picture2, white);
+    colour(ui_->Text7, maroon, white);
+    ui_->Text7->setFont(sansSerif(9.75, true));
+    colour(ui_->Text6, maroon, white);
+    ui_->Text6->setFont(sansSerif(8.25, true, false, true));
+    for (QLineEdit* word : {ui_->Text1, ui_->Text2, ui_->Text3, ui_->Text4}) {
+        colour(word, maroon, word == ui_->Text2 ? yellow : white);
+        word->setFont(sansSerif(9.75, true, true));
+    }
+}
 
 void FrmJudul::Form_Load()
 {

@@ -19,6 +19,7 @@ public:
     ~FrmJudul() override;
 
 private:
+    void setLooks();
     void Form_Load();
     void Form_Paint() override;
     void Form_PaintText(QPainter& painter) override;
