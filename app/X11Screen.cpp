@@ -15,11 +15,9 @@ namespace app {
 
 namespace {
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-template <class T>
-Reply<T> reply(T* r)
+template <class T> Reply<T> reply(T* r)
 {
     return Reply<T>(r, &std::free);
 }
@@ -36,8 +34,11 @@ bool qtWillUseX11AsIs(int argc, char** argv)
         return false;
     if (platform.isEmpty() && qgetenv("XDG_SESSION_TYPE") == "wayland")
         return false;
-    for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
-                             "QT_USE_PHYSICAL_DPI", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+    for (const char* name : {"QT_SCREEN_SCALE_FACTORS",
+                             "QT_ENABLE_HIGHDPI_SCALING",
+                             "QT_FONT_DPI",
+                             "QT_USE_PHYSICAL_DPI",
+                             "QT_SCALE_FACTOR_ROUNDING_POLICY"})
         if (qEnvironmentVariableIsSet(name))
             return false;
     return !qEnvironmentVariableIsEmpty("DISPLAY");
@@ -45,7 +46,8 @@ bool qtWillUseX11AsIs(int argc, char** argv)
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    auto r = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    auto r =
+        reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
     return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -94,7 +96,8 @@ QRect workArea(xcb_connection_t* c, const xcb_screen_t& screen)
             c, xcb_get_property(c, 0, screen.root, netWorkArea, XCB_ATOM_CARDINAL, 0, 1024), nullptr));
         if (r && r->type == XCB_ATOM_CARDINAL && r->format == 32 && xcb_get_property_value_length(r.get()) >= 16) {
             const auto* g = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
-            return QRect(static_cast<int>(g[0]), static_cast<int>(g[1]), static_cast<int>(g[2]), static_cast<int>(g[3]));
+            return QRect(
+                static_cast<int>(g[0]), static_cast<int>(g[1]), static_cast<int>(g[2]), static_cast<int>(g[3]));
         }
     }
     return QRect(0, 0, screen.width_in_pixels, screen.height_in_pixels);

@@ -67,9 +67,20 @@ int main(int argc, char* argv[])
 
     namespace win = shell::win;
     std::printf("%-12s %10s %10s   (%d opens)\n", "window", "median ms", "slowest ms", runs);
-    for (ui::WinId id : {win::FrmIsi1, win::FrmIsi2, win::FrmIsi3, win::FrmIsi11, win::FrmIsi12, win::FrmIsi13,
-                         win::FrmIsi131, win::Frmisi1311, win::FrmIsi132, win::FrmIsi14, win::FrmIsi21, win::FrmIsi211,
-                         win::FrmIsi22, win::FrmIsi23}) {
+    for (ui::WinId id : {win::FrmIsi1,
+                         win::FrmIsi2,
+                         win::FrmIsi3,
+                         win::FrmIsi11,
+                         win::FrmIsi12,
+                         win::FrmIsi13,
+                         win::FrmIsi131,
+                         win::Frmisi1311,
+                         win::FrmIsi132,
+                         win::FrmIsi14,
+                         win::FrmIsi21,
+                         win::FrmIsi211,
+                         win::FrmIsi22,
+                         win::FrmIsi23}) {
         const Figures f = measure(runs, [&] {
             windows.show(id);
             windows.find(id)->grab();

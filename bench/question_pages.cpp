@@ -24,6 +24,7 @@
 
 namespace {
 
+// clang-format off
 const std::pair<const char*, ui::WinId> kPages[] = {
     {"FrmIsi51a", shell::win::FrmIsi51a},
     {"FrmIsi51c", shell::win::FrmIsi51c},
@@ -38,6 +39,7 @@ const std::pair<const char*, ui::WinId> kPages[] = {
     {"FrmIsi51p", shell::win::FrmIsi51p},
     {"FrmIsi51q", shell::win::FrmIsi51q},
 };
+// clang-format on
 
 double median(std::vector<double> values)
 {

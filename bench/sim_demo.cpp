@@ -28,22 +28,23 @@ namespace {
 // Beeps and boxes go nowhere: nothing here may wait for a person.
 class QuietPlatform final : public ui::Platform {
 public:
-    void beep() override {}
-    void messageBox(QWidget*, Icon, const QString&, const QString&) override {}
+    void beep() override { }
+    void messageBox(QWidget*, Icon, const QString&, const QString&) override { }
     ui::PrintOutcome printImage(const QImage&, const QString&, const QString&) override { return {}; }
     QDateTime now() override { return QDateTime::currentDateTime(); }
 };
 
-double cpuSeconds() {
+double cpuSeconds()
+{
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QApplication app(argc, argv);
     ui::installFontSubstitutions();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;

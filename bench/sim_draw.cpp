@@ -11,7 +11,8 @@ namespace {
 
 using namespace sim;
 
-void renderedPasses(benchmark::State& st, model::PathStyle style) {
+void renderedPasses(benchmark::State& st, model::PathStyle style)
+{
     // A circle in a magnetic field never leaves the view: every pass is a full pass.
     model::Simulation s(model::AreaSize{537, 297});
     model::Sliders sliders;
@@ -33,13 +34,18 @@ void renderedPasses(benchmark::State& st, model::PathStyle style) {
             painter.startRun(window, s);
         }
     }
-    st.counters["passes/s"] =
-        benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    st.counters["passes/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
     st.counters["restarts"] = static_cast<double>(restarts);
 }
 
-void BM_DottedPass(benchmark::State& st) { renderedPasses(st, model::PathStyle::Dotted); }
-void BM_ShadingPass(benchmark::State& st) { renderedPasses(st, model::PathStyle::Shading); }
+void BM_DottedPass(benchmark::State& st)
+{
+    renderedPasses(st, model::PathStyle::Dotted);
+}
+void BM_ShadingPass(benchmark::State& st)
+{
+    renderedPasses(st, model::PathStyle::Shading);
+}
 BENCHMARK(BM_DottedPass);
 BENCHMARK(BM_ShadingPass);
 

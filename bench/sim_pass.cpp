@@ -8,7 +8,8 @@ namespace {
 
 using namespace sim::model;
 
-void BM_SimPass(benchmark::State& st) {
+void BM_SimPass(benchmark::State& st)
+{
     // A charge circling in a magnetic field never leaves the view, so every pass is a
     // full pass and the run never has to be restarted.
     const AreaSize area{537, 305};
@@ -29,8 +30,7 @@ void BM_SimPass(benchmark::State& st) {
         benchmark::DoNotOptimize(s.ScreenY);
     }
     st.SetItemsProcessed(st.iterations());
-    st.counters["passes/s"] =
-        benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
+    st.counters["passes/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
     st.counters["restarts"] = static_cast<double>(stops);
 }
 BENCHMARK(BM_SimPass);

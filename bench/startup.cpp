@@ -20,8 +20,8 @@
 
 #include "app/Courseware.h"
 #include "shell/context/Program.h"
-#include "ui/Window.h"
 #include "ui/QtPlatform.h"
+#include "ui/Window.h"
 #include "ui/WindowIds.h"
 #include "ui/WindowRegistry.h"
 
@@ -64,7 +64,10 @@ std::int64_t monotonicNs()
     return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
 }
 
-double msSince(std::int64_t t0, std::int64_t t) { return static_cast<double>(t - t0) / 1e6; }
+double msSince(std::int64_t t0, std::int64_t t)
+{
+    return static_cast<double>(t - t0) / 1e6;
+}
 
 // Peak RSS of this process image in kB. VmHWM rather than ru_maxrss: after fork + exec,
 // Linux carries the high-water mark of the forked copy of the parent over into the
@@ -86,7 +89,8 @@ long vmHwmKb()
 class FirstPaint final : public QObject {
 public:
     FirstPaint(std::function<QObject*()> target, std::function<void()> onPaint)
-        : target_(std::move(target)), onPaint_(std::move(onPaint))
+        : target_(std::move(target)),
+          onPaint_(std::move(onPaint))
     {
     }
 
@@ -128,9 +132,17 @@ int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
         const QSize size = screen ? screen->size() : QSize();
         std::printf("startup mode=%s platform=%s screen=%dx%d main_ms=%.3f app_ms=%.3f shown_ms=%.3f "
                     "paint_ms=%.3f settled_ms=%.3f hwm_kb=%ld maxrss_kb=%ld\n",
-                    mode.c_str(), qPrintable(QGuiApplication::platformName()), size.width(), size.height(),
-                    msSince(t0, tMain), msSince(t0, tApp), msSince(t0, tShown), msSince(t0, tPaint),
-                    msSince(t0, tSettled), vmHwmKb(), usage.ru_maxrss);
+                    mode.c_str(),
+                    qPrintable(QGuiApplication::platformName()),
+                    size.width(),
+                    size.height(),
+                    msSince(t0, tMain),
+                    msSince(t0, tApp),
+                    msSince(t0, tShown),
+                    msSince(t0, tPaint),
+                    msSince(t0, tSettled),
+                    vmHwmKb(),
+                    usage.ru_maxrss);
         std::fflush(stdout);
         // Tear-down is not part of start-up; leave without it.
         std::_Exit(0);
@@ -259,10 +271,12 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-double minimum(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double minimum(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
 
-template <typename F>
-std::vector<double> column(const std::vector<Sample>& samples, F field)
+template <typename F> std::vector<double> column(const std::vector<Sample>& samples, F field)
 {
     std::vector<double> v;
     for (const Sample& s : samples)
@@ -307,14 +321,25 @@ int runParent(int runs)
     const char* qpa = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
     std::printf("bench_startup: %d runs each, alternating bare/title, after one uncounted warm-up pair\n", runs);
-    std::printf("platform: %s (screen %s; QT_QPA_PLATFORM=%s, DISPLAY=%s)\n", title.front().platform.c_str(),
-                title.front().screen.c_str(), qpa ? qpa : "(unset)", display ? display : "(unset)");
+    std::printf("platform: %s (screen %s; QT_QPA_PLATFORM=%s, DISPLAY=%s)\n",
+                title.front().platform.c_str(),
+                title.front().screen.c_str(),
+                qpa ? qpa : "(unset)",
+                display ? display : "(unset)");
     std::printf("times in ms from just before fork() of the child; memory is VmHWM after the first paint\n\n");
 
-    std::printf("%-6s %12s %12s %11s %11s %11s %11s %12s\n", "window", "paint med", "paint min", "to main",
-                "QApp done", "shown", "settled", "peak MB med");
+    std::printf("%-6s %12s %12s %11s %11s %11s %11s %12s\n",
+                "window",
+                "paint med",
+                "paint min",
+                "to main",
+                "QApp done",
+                "shown",
+                "settled",
+                "peak MB med");
     auto row = [](const char* name, const std::vector<Sample>& s) {
-        std::printf("%-6s %12.1f %12.1f %11.1f %11.1f %11.1f %11.1f %12.1f\n", name,
+        std::printf("%-6s %12.1f %12.1f %11.1f %11.1f %11.1f %11.1f %12.1f\n",
+                    name,
                     median(column(s, [](const Sample& x) { return x.paintMs; })),
                     minimum(column(s, [](const Sample& x) { return x.paintMs; })),
                     median(column(s, [](const Sample& x) { return x.mainMs; })),
@@ -332,8 +357,10 @@ int runParent(int runs)
     const double titleMb = median(column(title, [](const Sample& x) { return static_cast<double>(x.hwmKb); })) / 1024.0;
     const double ratio = titleTime / bareTime;
     const double extra = titleMb - bareMb;
-    std::printf("\nstart-up  title/bare = %.2fx   (target <= 1.30x): %s\n", ratio, ratio <= 1.3 ? "within" : "NOT within");
-    std::printf("memory    title-bare = %+.1f MB (target <= +15 MB): %s\n", extra, extra <= 15.0 ? "within" : "NOT within");
+    std::printf(
+        "\nstart-up  title/bare = %.2fx   (target <= 1.30x): %s\n", ratio, ratio <= 1.3 ? "within" : "NOT within");
+    std::printf(
+        "memory    title-bare = %+.1f MB (target <= +15 MB): %s\n", extra, extra <= 15.0 ? "within" : "NOT within");
     return 0;
 }
 

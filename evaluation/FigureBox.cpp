@@ -5,9 +5,7 @@
 
 namespace evaluation {
 
-FigureBox::FigureBox(QWidget* parent) : QWidget(parent)
-{
-}
+FigureBox::FigureBox(QWidget* parent) : QWidget(parent) { }
 
 void FigureBox::setLines(std::span<const FigureLine> lines)
 {

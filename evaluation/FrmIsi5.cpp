@@ -18,6 +18,7 @@ using ui::WinId;
 namespace {
 
 // The page of each question 1 to 15 (questions 1 to 4 share the trajectory page).
+// clang-format off
 constexpr WinId kQuestionPage[16] = {
     shell::win::FrmIsi51a,
     shell::win::FrmIsi51a,
@@ -36,6 +37,7 @@ constexpr WinId kQuestionPage[16] = {
     shell::win::FrmIsi51p,
     shell::win::FrmIsi51q,
 };
+// clang-format on
 
 // Outer top-left corner of every question page on the screen.
 constexpr QPoint kQuestionPagePlace(80, 74);
@@ -122,8 +124,12 @@ void FrmIsi5::showTrajectoryQuestion(int question)
     ui::WindowRegistry& windows = program().windows();
     auto* page = qobject_cast<FrmIsi51a*>(windows.window(shell::win::FrmIsi51a));
     const TrajectorySetup& setup = kTrajectorySetups[question - 1];
-    for (auto arrow : {FrmIsi51a::Arrow::Ex, FrmIsi51a::Arrow::Ey, FrmIsi51a::Arrow::Bz, FrmIsi51a::Arrow::vx,
-             FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz})
+    for (auto arrow : {FrmIsi51a::Arrow::Ex,
+                       FrmIsi51a::Arrow::Ey,
+                       FrmIsi51a::Arrow::Bz,
+                       FrmIsi51a::Arrow::vx,
+                       FrmIsi51a::Arrow::vy,
+                       FrmIsi51a::Arrow::vz})
         page->setArrowVisible(arrow, false);
     for (int i = 0; i < setup.arrowCount; ++i)
         page->setArrowVisible(setup.arrows[i], true);

@@ -38,8 +38,8 @@ private:
     std::int64_t elapsedSeconds();
 
     std::unique_ptr<Ui::FrmIsi5> ui_;
-    std::array<ui::LinkLabel*, 20> LabKasus {};
-    QTimer Timer1 {this};
+    std::array<ui::LinkLabel*, 20> LabKasus{};
+    QTimer Timer1{this};
     QDateTime WaktuMulai;
 };
 

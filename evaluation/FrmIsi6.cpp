@@ -15,6 +15,7 @@ using ui::WinId;
 namespace {
 
 // What "&Ulang" closes, in this order.
+// clang-format off
 constexpr WinId kTestWindows[] = {
     shell::win::FrmIsi5,
     shell::win::FrmIsi51a,
@@ -30,6 +31,7 @@ constexpr WinId kTestWindows[] = {
     shell::win::FrmIsi51p,
     shell::win::FrmIsi51q,
 };
+// clang-format on
 
 constexpr int kScoreBoxWidth = 39;
 constexpr int kPercentLeft = 266;
@@ -73,8 +75,8 @@ void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
     const QString scoreText = model::scoreText(score);
     ui_->Text1->ensurePolished();
     ui_->Text1->setText(scoreText);
-    ui_->Text1->resize(
-        std::max(kScoreBoxWidth, ui_->Text1->fontMetrics().horizontalAdvance(scoreText) + 4), ui_->Text1->height());
+    ui_->Text1->resize(std::max(kScoreBoxWidth, ui_->Text1->fontMetrics().horizontalAdvance(scoreText) + 4),
+                       ui_->Text1->height());
     ui_->Label4->move(std::max(kPercentLeft, ui_->Text1->geometry().right() + 8), ui_->Label4->y());
     ui_->Text1->setCursorPosition(0);
     ui_->Text3->setText(testTime);

@@ -29,7 +29,7 @@ private:
     void ComIsi_Click();
 
     std::unique_ptr<Ui::FrmIsi6> ui_;
-    std::array<QLabel*, model::kQuestionCount + 1> Label1 {};
+    std::array<QLabel*, model::kQuestionCount + 1> Label1{};
 };
 
 }  // namespace evaluation

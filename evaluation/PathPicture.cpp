@@ -12,28 +12,34 @@ using Anchor = PathLetter::Anchor;
 
 // v along +x, B along +z: the positive charge turns clockwise round the origin, one turn.
 constexpr QuestionPath kCirclePath{{.bz = 100, .y = 37, .vx = 400}, {74, 58}, 294, false, true, true};
+// clang-format off
 constexpr PathLetter kCircleLetters[] = {
     {"q", Anchor::Start, {-16, 4}},
     {"v", Anchor::Start, {40, 4}},
     {"R", Anchor::Origin, {4, -14}},
     {"B", Anchor::Origin, {-28, 22}},
 };
+// clang-format on
 
 // v along +x, E along +y: the parabola bends upwards.
 constexpr QuestionPath kParabolaPath{{.ey = 150, .vx = 250}, {16, 116}, 400, false, true};
+// clang-format off
 constexpr PathLetter kParabolaLetters[] = {
     {"q", Anchor::Start, {-12, -6}},
     {"v", Anchor::Start, {18, 13}},
     {"E", Anchor::Origin, {5, -20}},
 };
+// clang-format on
 
 // vx and vz along +x and +z, B along +z: the helix drifts down the z axis.
 constexpr QuestionPath kHelixPath{{.bz = 150, .y = 19, .vx = 300, .vz = 100}, {100, 34}, 400, true, true};
+// clang-format off
 constexpr PathLetter kHelixLetters[] = {
     {"vx", Anchor::Start, {16, -4}},
     {"vz", Anchor::Start, {-28, 16}},
     {"B", Anchor::Origin, {-34, 24}},
 };
+// clang-format on
 
 // ---- FrmIsi51k: which path do the figure's fields give? ----
 
@@ -41,6 +47,7 @@ constexpr PathLetter kHelixLetters[] = {
 // the charge drift along -y in arcs bulging towards +x: picture 2. The others drift
 // the other ways, and picture 5 is a helix. No arrows: they would give the fields away.
 // Each starts at the origin, placed so the drift crosses the picture.
+// clang-format off
 constexpr QuestionPath kCrossedFieldsChoices[] = {
     {{.bz = 200, .ex = -300}, {52, 118}, 400, true, false},  // 88 x 126
     {{.bz = 200, .ex = 300}, {40, 8}, 400, true, false},     // 93 x 137
@@ -48,18 +55,21 @@ constexpr QuestionPath kCrossedFieldsChoices[] = {
     {{.bz = 200, .ey = -300}, {151, 26}, 400, true, false},  // 159 x 77
     {{.bz = 200, .y = 9, .vx = 200, .vz = 100}, {125, 22}, 400, true, false},  // 151 x 102
 };
+// clang-format on
 
 }  // namespace
 
 QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const PathLetter> letters)
 {
-    sim::PathPicture picture = sim::paintPath(path.sliders, sim::model::PathStyle::Dotted, size,
-        {.maxPasses = path.passes,
-            .axes = path.axes,
-            .fieldArrows = path.arrows,
-            .velocityArrows = path.arrows,
-            .charge = true,
-            .origin = path.origin});
+    sim::PathPicture picture = sim::paintPath(path.sliders,
+                                              sim::model::PathStyle::Dotted,
+                                              size,
+                                              {.maxPasses = path.passes,
+                                               .axes = path.axes,
+                                               .fieldArrows = path.arrows,
+                                               .velocityArrows = path.arrows,
+                                               .charge = true,
+                                               .origin = path.origin});
     QPainter p(&picture.image);
     p.setPen(Qt::black);
     if (path.radius)

@@ -30,7 +30,9 @@ void setColours(QWidget& widget, const QColor& text, const QColor& ground)
 }  // namespace
 
 QuestionPage::QuestionPage(ui::WinId id, shell::Program& program, const QuestionPageTable& table)
-    : Window(id, program.windows()), program_(program), table_(table)
+    : Window(id, program.windows()),
+      program_(program),
+      table_(table)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(table.size);
@@ -53,8 +55,8 @@ void QuestionPage::setUpOptions()
         const bool piSign = i > 10;
         // The pi sign in a serif face: a symbol-encoded face found for "Symbol" may have
         // no glyph at the pi's code point.
-        QFont font = ui::designFont(
-            piSign ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"), main || piSign ? 9.75 : 8.25);
+        QFont font = ui::designFont(piSign ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"),
+                                    main || piSign ? 9.75 : 8.25);
         font.setUnderline(main);
         label->setFont(font);
         label->setAutoFillBackground(true);
@@ -113,8 +115,8 @@ void QuestionPage::placeParts()
     for (const Placed& p : placed) {
         if (p.placement == QLatin1String("under"))
             continue;
-        const int x
-            = p.anchor->x() + p.anchor->contentsMargins().left() + p.anchor->fontMetrics().horizontalAdvance(p.lead);
+        const int x =
+            p.anchor->x() + p.anchor->contentsMargins().left() + p.anchor->fontMetrics().horizontalAdvance(p.lead);
         const bool raised = p.placement == QLatin1String("exponent");
         // In line: on the anchor's baseline (bottoms level, the part may be smaller).
         p.part->move(x + 1, raised ? p.anchor->y() - 5 : p.anchor->y() + p.anchor->height() - p.part->height());
@@ -152,8 +154,8 @@ void QuestionPage::ImgOp_Click(int index)
 void QuestionPage::answer(int index, model::ClickSource source)
 {
     clearMarks();
-    const model::ClickOutcome outcome
-        = model::answerClick(table_.answers, memory_, program_.answers(), SoalHalaman_, index, source);
+    const model::ClickOutcome outcome =
+        model::answerClick(table_.answers, memory_, program_.answers(), SoalHalaman_, index, source);
     if (outcome.warning)
         program_.platform().messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Help"), *outcome.warning);
     for (int part : outcome.marked)

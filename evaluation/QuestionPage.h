@@ -63,7 +63,7 @@ private:
     shell::Program& program_;
     QuestionPageTable table_;
     model::PageMemory memory_;
-    std::array<QLabel*, 16> labOP_ {};
+    std::array<QLabel*, 16> labOP_{};
     std::int16_t SoalHalaman_ = 0;
     bool pressed_ = false;
 };

@@ -36,6 +36,7 @@ QuestionPageTable tenLabels(QSize size, int question, int right)
 
 // ---- FrmIsi51a ----
 
+// clang-format off
 constexpr FigureLine kTrajectoryLines[] = {
     {"Line1", 96, 152, 256, 152, kBlack, 1},
     {"Line2", 96, 152, 96, 32, kBlack, 1},
@@ -59,12 +60,14 @@ constexpr FigureLine kTrajectoryLines[] = {
     {"Line23", 144, 88, 152, 88, kRed, 1},
     {"Line24", 144, 88, 144, 80, kRed, 1},
 };
+// clang-format on
 
 struct ArrowParts {
     const char* lines[3];
     const char* label;
 };
 // Indexed by FrmIsi51a::Arrow.
+// clang-format off
 constexpr ArrowParts kArrowParts[] = {
     {{"Line7", "Line8", "Line9"}, "Label3"},
     {{"Line4", "Line5", "Line6"}, "Label11"},
@@ -73,9 +76,11 @@ constexpr ArrowParts kArrowParts[] = {
     {{"Line19", "Line20", "Line21"}, "Label8"},
     {{"Line22", "Line23", "Line24"}, "Label10"},
 };
+// clang-format on
 
 // ---- FrmIsi51k ----
 
+// clang-format off
 constexpr FigureLine kCrossedFieldsLines[] = {
     {"Line1", 110, 72, 222, 72, kBlack, 1},
     {"Line2", 110, 72, 110, 8, kBlack, 1},
@@ -87,11 +92,13 @@ constexpr FigureLine kCrossedFieldsLines[] = {
     {"Line14", 79, 96, 87, 96, kDarkGreen, 2},
     {"Line15", 79, 96, 79, 88, kDarkGreen, 2},
 };
+// clang-format on
 
 // ---- FrmIsi51f ----
 
 constexpr FigureBlock kPlates[] = {{14, 40, 100, 5, kBlack}, {14, 95, 100, 5, kBlack}};
 
+// clang-format off
 constexpr FigureLine kPlatesLines[] = {
     // The electron's parabola, from midway between the plates to the end of the plate.
     {"Path1", 10, 70, 30, 69, kBlue, 1},
@@ -107,9 +114,11 @@ constexpr FigureLine kPlatesLines[] = {
     {"Dim5", 121, 42, 127, 42, kBlack, 1},
     {"Dim6", 121, 98, 127, 98, kBlack, 1},
 };
+// clang-format on
 
 // ---- FrmIsi51j ----
 
+// clang-format off
 constexpr FigureLine kStraightOnLines[] = {
     {"Line1", 70, 100, 196, 100, kBlack, 1},
     {"Line2", 70, 100, 70, 6, kBlack, 1},
@@ -124,6 +133,7 @@ constexpr FigureLine kStraightOnLines[] = {
     {"Line17", 146, 100, 138, 108, kRed, 1},
     {"Line18", 146, 100, 138, 92, kRed, 1},
 };
+// clang-format on
 
 template <class Form>
 void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*figure)(FigureBox&) = nullptr)
@@ -141,7 +151,7 @@ void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*
 
 FrmIsi51a::FrmIsi51a(shell::Program& program)
     : FormQuestionPage(shell::win::FrmIsi51a, program,
-        {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, {{1, 1}, {2, 3}, {3, 2}, {4, 1}}}})
+                       {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, {{1, 1}, {2, 3}, {3, 2}, {4, 1}}}})
 {
     form().Picture1->setLines(kTrajectoryLines);
 }
@@ -188,8 +198,9 @@ void registerQuestionPages(shell::Program& program)
     auto& windows = program.windows();
     windows.add(shell::win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
     windows.add(shell::win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
-    addPage<Ui::FrmIsi51c>(program, shell::win::FrmIsi51c, tenLabels({505, 184}, 6, 3),
-        [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size())); });
+    addPage<Ui::FrmIsi51c>(program, shell::win::FrmIsi51c, tenLabels({505, 184}, 6, 3), [](FigureBox& box) {
+        box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size()));
+    });
     addPage<Ui::FrmIsi51d>(program, shell::win::FrmIsi51d, tenLabels({505, 195}, 7, 4));
     // The electron from rest reaches v = 2d / t = 2,67 x 10^6 m/s: the second option.
     addPage<Ui::FrmIsi51e>(program, shell::win::FrmIsi51e, tenLabels({505, 218}, 8, 2));
@@ -199,13 +210,17 @@ void registerQuestionPages(shell::Program& program)
     });
     addPage<Ui::FrmIsi51g>(program, shell::win::FrmIsi51g, tenLabels({505, 194}, 10, 2));
     addPage<Ui::FrmIsi51h>(program, shell::win::FrmIsi51h, tenLabels({505, 194}, 11, 3));
-    addPage<Ui::FrmIsi51j>(program, shell::win::FrmIsi51j, tenLabels({505, 232}, 12, 1),
-        [](FigureBox& box) { box.setLines(kStraightOnLines); });
+    addPage<Ui::FrmIsi51j>(program, shell::win::FrmIsi51j, tenLabels({505, 232}, 12, 1), [](FigureBox& box) {
+        box.setLines(kStraightOnLines);
+    });
     addPage<Ui::FrmIsi51l>(
         program, shell::win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
-    addPage<Ui::FrmIsi51p>(program, shell::win::FrmIsi51p, tenLabels({505, 206}, 14, 4),
-        [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size())); });
-    addPage<Ui::FrmIsi51q>(program, shell::win::FrmIsi51q,
+    addPage<Ui::FrmIsi51p>(program, shell::win::FrmIsi51p, tenLabels({505, 206}, 14, 4), [](FigureBox& box) {
+        box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size()));
+    });
+    addPage<Ui::FrmIsi51q>(
+        program,
+        shell::win::FrmIsi51q,
         {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
         [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size())); });
 }

@@ -19,12 +19,24 @@ struct TrajectorySetup {
 };
 
 inline constexpr TrajectorySetup kTrajectorySetups[] = {
-    {{FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz, FrmIsi51a::Arrow::Bz}, 3, 1,
-        "( vy , vz = kec. partikel , Bz = medan magnet )", "garis lurus", "heliks"},
-    {{FrmIsi51a::Arrow::Ey, FrmIsi51a::Arrow::Bz}, 2, 0, "( Ey = medan listrik, Bz = medan magnet )", "titik/diam",
-        "heliks"},
-    {{FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::Ex}, 2, 0, "( vy = kec. partikel, Ex = medan listrik )", "garis lurus",
-        "heliks"},
+    {{FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz, FrmIsi51a::Arrow::Bz},
+     3,
+     1,
+     "( vy , vz = kec. partikel , Bz = medan magnet )",
+     "garis lurus",
+     "heliks"},
+    {{FrmIsi51a::Arrow::Ey, FrmIsi51a::Arrow::Bz},
+     2,
+     0,
+     "( Ey = medan listrik, Bz = medan magnet )",
+     "titik/diam",
+     "heliks"},
+    {{FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::Ex},
+     2,
+     0,
+     "( vy = kec. partikel, Ex = medan listrik )",
+     "garis lurus",
+     "heliks"},
     {{FrmIsi51a::Arrow::Bz}, 1, 0, "( Bz = medan magnet )", "garis lurus", "titik/diam"},
 };
 

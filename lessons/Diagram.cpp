@@ -45,8 +45,18 @@ const DiagramDrawing& diagramA()
     static const DiagramDrawing drawing{
         {{96, 103, 186, 103}, {94, 101, 94, 16}, {94, 103, 29, 153}},
         {
-            {{95, 103, 50, 137}, {51, 138, 59, 138}, {50, 135, 50, 127}, kGreen, 2, {44, 110, "Bz", DiagramText::Vector}},
-            {{110, 52, 143, 52}, {141, 53, 133, 61}, {141, 51, 133, 43}, kRed, 1, {148, 38, " vx", DiagramText::Vector}},
+            {{95, 103, 50, 137},
+             {51, 138, 59, 138},
+             {50, 135, 50, 127},
+             kGreen,
+             2,
+             {44, 110, "Bz", DiagramText::Vector}},
+            {{110, 52, 143, 52},
+             {141, 53, 133, 61},
+             {141, 51, 133, 43},
+             kRed,
+             1,
+             {148, 38, " vx", DiagramText::Vector}},
         },
         {{96, 0, "y"}, {188, 104, " x"}, {24, 133, " z"}},
         104,
@@ -60,7 +70,12 @@ const DiagramDrawing& diagramB()
     static const DiagramDrawing drawing{
         {{96, 96, 186, 96}, {96, 95, 96, 10}, {96, 97, 19, 154}},
         {
-            {{124, 51, 156, 51}, {154, 52, 146, 60}, {154, 50, 147, 41}, kRed, 1, {157, 51, " vx", DiagramText::Vector}},
+            {{124, 51, 156, 51},
+             {154, 52, 146, 60},
+             {154, 50, 147, 41},
+             kRed,
+             1,
+             {157, 51, " vx", DiagramText::Vector}},
             {{119, 55, 119, 87}, {111, 81, 118, 87}, {128, 81, 118, 89}, kNavy, 2, {131, 78, "F", DiagramText::Force}},
             {{114, 54, 69, 88}, {69, 87, 69, 79}, {70, 89, 78, 89}, kGreen, 2, {57, 90, "Bz", DiagramText::Vector}},
         },
@@ -76,9 +91,19 @@ const DiagramDrawing& diagramC()
     static const DiagramDrawing drawing{
         {{96, 152, 190, 152}, {96, 152, 96, 35}, {96, 152, 54, 183}},
         {
-            {{96, 152, 96, 104}, {96, 104, 88, 112}, {96, 104, 104, 112}, kBlue, 2, {80, 88, "Ey", DiagramText::Vector}},
+            {{96, 152, 96, 104},
+             {96, 104, 88, 112},
+             {96, 104, 104, 112},
+             kBlue,
+             2,
+             {80, 88, "Ey", DiagramText::Vector}},
             {{142, 84, 142, 52}, {142, 52, 134, 60}, {143, 53, 151, 61}, kRed, 1, {144, 40, "vy", DiagramText::Vector}},
-            {{146, 87, 178, 87}, {177, 87, 169, 79}, {177, 88, 169, 96}, kRed, 1, {179, 87, " vx", DiagramText::Vector}},
+            {{146, 87, 178, 87},
+             {177, 87, 169, 79},
+             {177, 88, 169, 96},
+             kRed,
+             1,
+             {179, 87, " vx", DiagramText::Vector}},
         },
         {{100, 32, "y"}, {181, 136, " x"}, {46, 169, " z"}},
         137,
@@ -87,9 +112,7 @@ const DiagramDrawing& diagramC()
     return drawing;
 }
 
-Diagram::Diagram(QWidget* parent) : QWidget(parent)
-{
-}
+Diagram::Diagram(QWidget* parent) : QWidget(parent) { }
 
 void Diagram::setDrawing(const DiagramDrawing& drawing)
 {

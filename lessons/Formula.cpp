@@ -5,9 +5,7 @@
 
 namespace lessons {
 
-Formula::Formula(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this))
-{
-}
+Formula::Formula(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) { }
 
 Formula::~Formula() = default;
 

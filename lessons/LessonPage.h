@@ -10,16 +10,15 @@ namespace lessons {
 
 // A numbered lesson page: white, with the page frame's row "&Print", "Isi", "E&xit",
 // " <" and the forward button. Each page supplies its form and its three page commands.
-template <class Form>
-class LessonPage : public shell::Page {
+template <class Form> class LessonPage : public shell::Page {
 protected:
     LessonPage(ui::WinId id, shell::Program& program)
         : Page(id, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25)})
     {
         form_.setupUi(this);
         arrangeText(*this);
-        setCommandRow({form_.ComPgUp, form_.ComPgDn, form_.ComExit, form_.ComIsi, form_.ComPrint}, form_.ComPrint,
-                      form_.ComExit);
+        setCommandRow(
+            {form_.ComPgUp, form_.ComPgDn, form_.ComExit, form_.ComIsi, form_.ComPrint}, form_.ComPrint, form_.ComExit);
         connect(form_.ComPgUp, &QPushButton::clicked, this, [this] { ComPgUp_Click(); });
         connect(form_.ComPgDn, &QPushButton::clicked, this, [this] { ComPgDn_Click(); });
         connect(form_.ComIsi, &QPushButton::clicked, this, [this] { ComIsi_Click(); });

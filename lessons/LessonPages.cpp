@@ -68,7 +68,8 @@ void FrmPend::ComIsi_Click()
 
 FrmIsi1::FrmIsi1(shell::Program& program) : LessonPage(win::FrmIsi1, program)
 {
-    connectLinkWords(*this, windows(),
+    connectLinkWords(*this,
+                     windows(),
                      {{"Label33", win::FrmIsi11},
                       {"Label1_0", win::FrmIsi12},
                       {"Label1_1", win::FrmIsi12},
@@ -81,8 +82,8 @@ void FrmIsi1::ComPgUp_Click()
 {
     windows().wipe(id());
     windows().hide(id());
-    for (ui::WinId note : {win::FrmIsi11, win::FrmIsi12, win::FrmIsi13, win::FrmIsi131, win::Frmisi1311,
-                       win::FrmIsi132})
+    for (ui::WinId note :
+         {win::FrmIsi11, win::FrmIsi12, win::FrmIsi13, win::FrmIsi131, win::Frmisi1311, win::FrmIsi132})
         windows().hide(note);
     windows().show(win::FrmIsi2);
 }
@@ -103,7 +104,8 @@ void FrmIsi1::ComIsi_Click()
 
 FrmIsi2::FrmIsi2(shell::Program& program) : LessonPage(win::FrmIsi2, program)
 {
-    connectLinkWords(*this, windows(),
+    connectLinkWords(*this,
+                     windows(),
                      {{"Label3_0", win::FrmIsi12},
                       {"Label3_1", win::FrmIsi12},
                       {"Label3_3", win::FrmIsi12},
@@ -131,9 +133,7 @@ void FrmIsi2::ComIsi_Click()
     windows().show(win::FrmIsi);
 }
 
-FrmIsi3::FrmIsi3(shell::Program& program) : LessonPage(win::FrmIsi3, program)
-{
-}
+FrmIsi3::FrmIsi3(shell::Program& program) : LessonPage(win::FrmIsi3, program) { }
 
 void FrmIsi3::ComPgUp_Click()
 {

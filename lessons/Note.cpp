@@ -13,7 +13,9 @@
 namespace lessons {
 
 Note::Note(shell::Program& program, const NoteContent& content)
-    : Window(content.id, program.windows()), program_(program), content_(content),
+    : Window(content.id, program.windows()),
+      program_(program),
+      content_(content),
       background_{Click::Hide, content.background}
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

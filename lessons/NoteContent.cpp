@@ -19,8 +19,7 @@ namespace {
 
 namespace win = shell::win;
 
-template <class Form>
-void setUp(QWidget& note)
+template <class Form> void setUp(QWidget& note)
 {
     Form().setupUi(&note);
 }
@@ -46,6 +45,7 @@ Click demonstration(std::int16_t arrangement, bool fresh = true)
     return {Click::Demonstration, {}, arrangement, fresh};
 }
 
+// clang-format off
 std::vector<NoteContent> makeContents()
 {
     const std::vector<ui::WinId> all13 = {win::FrmIsi13, win::FrmIsi131, win::Frmisi1311, win::FrmIsi132, win::FrmIsi12};
@@ -145,6 +145,7 @@ std::vector<NoteContent> makeContents()
          {{"Picture1", Trajectory::Cycloid}}},
     };
 }
+// clang-format on
 
 }  // namespace
 

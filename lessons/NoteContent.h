@@ -16,10 +16,10 @@ namespace lessons {
 // What a click on one element of a note does.
 struct Click {
     enum Kind {
-        None,           // nothing
-        Background,     // as a click on the note's background
-        Hide,           // hides `notes`, in this order
-        Show,           // shows notes.front() (or brings it to the front)
+        None,  // nothing
+        Background,  // as a click on the note's background
+        Hide,  // hides `notes`, in this order
+        Show,  // shows notes.front() (or brings it to the front)
         Demonstration,  // sets NoKasus and shows the simulation, freshly made or as it is
     } kind = None;
     std::vector<ui::WinId> notes = {};

@@ -99,15 +99,15 @@ void Paragraph::placeOverlay(const Gap& gap)
     const qreal left = line.cursorToX(gap.from);
     const qreal right = line.cursorToX(gap.from + gap.length);
     const qreal baseline = line.y() + line.ascent() + gap.control->property("baselineShift").toInt();
-    const QPoint inParagraph = contentsRect().topLeft() +
-                               QPoint(static_cast<int>(std::floor(left)),
-                                      static_cast<int>(std::lround(baseline)) - metrics.ascent());
+    const QPoint inParagraph = contentsRect().topLeft()
+        + QPoint(static_cast<int>(std::floor(left)), static_cast<int>(std::lround(baseline)) - metrics.ascent());
     QWidget* parent = gap.control->parentWidget();
     const QPoint at = parent ? mapTo(parent, inParagraph) : mapToGlobal(inParagraph);
     // Wide enough for the caption as its label draws it, a slanted last letter included.
     const QString caption = captionOf(*gap.control);
     const int width = std::max({static_cast<int>(std::ceil(right) - std::floor(left)),
-                                metrics.horizontalAdvance(caption), metrics.boundingRect(caption).right() + 1});
+                                metrics.horizontalAdvance(caption),
+                                metrics.boundingRect(caption).right() + 1});
     const int height = std::max(metrics.height(), metrics.size(Qt::TextSingleLine, caption).height());
     gap.control->setGeometry(QRect(at, QSize(width, height)));
     gap.control->raise();

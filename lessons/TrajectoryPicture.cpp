@@ -23,7 +23,10 @@ TrajectorySetup trajectorySetup(Trajectory which)
 QImage trajectoryPicture(Trajectory which)
 {
     const TrajectorySetup setup = trajectorySetup(which);
-    return sim::renderPath(setup.sliders, setup.style, setup.size,
+    return sim::renderPath(
+        setup.sliders,
+        setup.style,
+        setup.size,
         {.maxPasses = setup.passes, .fieldArrows = true, .velocityArrows = true, .origin = setup.origin});
 }
 

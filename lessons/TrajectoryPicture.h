@@ -11,9 +11,9 @@ namespace lessons {
 // The four paths the notes show, as the simulation draws them.
 enum class Trajectory {
     Cyclotron,  // Bz only, start velocity vx: a circle in the x-y plane (dotted)
-    Parabola,   // Ex only, start velocity vy: a parabola, in the shading style
-    Helix,      // Bz only, start velocities vx and vz: a helix along z (dotted)
-    Cycloid,    // Bz and Ey, starting at rest: arches along x (dotted)
+    Parabola,  // Ex only, start velocity vy: a parabola, in the shading style
+    Helix,  // Bz only, start velocities vx and vz: a helix along z (dotted)
+    Cycloid,  // Bz and Ey, starting at rest: arches along x (dotted)
 };
 
 // The simulation's settings a picture shows: the run from these sliders in this style,
@@ -28,8 +28,8 @@ struct TrajectorySetup {
 TrajectorySetup trajectorySetup(Trajectory which);
 
 // The picture of its setup as the simulation's path painter draws it, with what the
-// simulation's drawing area shows over it: axes, field and velocity arrows. Sizes: cyclotron 148 x 112, parabola 207 x 143, helix
-// 640 x 436, cycloid 227 x 138.
+// simulation's drawing area shows over it: axes, field and velocity arrows. Sizes: cyclotron 148 x 112, parabola 207 x
+// 143, helix 640 x 436, cycloid 227 x 138.
 QImage trajectoryPicture(Trajectory which);
 
 }  // namespace lessons

@@ -10,7 +10,8 @@
 namespace shell {
 
 FrmIsi::FrmIsi(Program& program)
-    : Page(win::FrmIsi, program, {QFont(QStringLiteral("Courier"), 12, QFont::Bold)}), ui_(std::make_unique<Ui::FrmIsi>())
+    : Page(win::FrmIsi, program, {QFont(QStringLiteral("Courier"), 12, QFont::Bold)}),
+      ui_(std::make_unique<Ui::FrmIsi>())
 {
     ui_->setupUi(this);
     // Every entry sizes itself to its text; only the "I S I" box keeps its design size.

@@ -12,9 +12,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -143,12 +143,14 @@ void FrmJudul::layWordsOverInstructions()
     // the design font, so they are placed from the laid-out text once it is shown.
     QPlainTextEdit* text = ui_->Text7;
     const QString plain = text->toPlainText();
+    // clang-format off
     const std::pair<QLineEdit*, QString> words[] = {
         {ui_->Text1, QStringLiteral("command'")},
         {ui_->Text2, QStringLiteral("highlight")},
         {ui_->Text3, QStringLiteral("'click'")},
         {ui_->Text4, QStringLiteral("'mouse'")},
     };
+    // clang-format on
     for (const auto& [box, token] : words) {
         const auto at = static_cast<int>(plain.indexOf(token));
         if (at < 0)
@@ -156,8 +158,8 @@ void FrmJudul::layWordsOverInstructions()
         const QRect span = ui::textSpanRect(*text, at, at + static_cast<int>(token.size()), *ui_->Picture1);
         // A styled word wider than its twin spreads evenly into the blanks around it.
         const int width = std::max(span.width(), box->fontMetrics().horizontalAdvance(box->text()) + 4);
-        box->setGeometry(span.left() - (width - span.width()) / 2, span.center().y() - box->height() / 2 + 1,
-                         width, box->height());
+        box->setGeometry(
+            span.left() - (width - span.width()) / 2, span.center().y() - box->height() / 2 + 1, width, box->height());
     }
 }
 
@@ -175,8 +177,8 @@ void FrmJudul::Form_PaintText(QPainter& painter)
     const auto print = [&](QRgb colour, int x, int y) {
         painter.setPen(QColor(colour));
         for (int i = 0; i < 3; ++i)
-            painter.drawText(QRect(x, y + 50 * i, width(), 60), Qt::AlignLeft | Qt::AlignTop,
-                             QString::fromLatin1(lines[i]));
+            painter.drawText(
+                QRect(x, y + 50 * i, width(), 60), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(lines[i]));
     };
     print(kBlack, 48, 50);
     print(kWhite, 42, 44);
@@ -196,8 +198,10 @@ void FrmJudul::DrawGradient()
 
 void FrmJudul::setPanelVisible(bool visible)
 {
-    for (QWidget* picture : {static_cast<QWidget*>(ui_->Picture1), static_cast<QWidget*>(ui_->Picture2),
-                             static_cast<QWidget*>(ui_->Picture4), static_cast<QWidget*>(ui_->Picture6)})
+    for (QWidget* picture : {static_cast<QWidget*>(ui_->Picture1),
+                             static_cast<QWidget*>(ui_->Picture2),
+                             static_cast<QWidget*>(ui_->Picture4),
+                             static_cast<QWidget*>(ui_->Picture6)})
         picture->setVisible(visible);
 }
 
@@ -207,7 +211,9 @@ void FrmJudul::ComPgUp_Click()
     ui::Platform& platform = program().platform();
     if (identity.isEmpty()) {
         platform.beep();
-        platform.messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Error"),
+        platform.messageBox(this,
+                            ui::Platform::Icon::Exclamation,
+                            QStringLiteral("Error"),
                             QStringLiteral("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
         postTabs(7);
         return;

@@ -34,7 +34,8 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 // Paints the glyph into a 32 x 32 image of `ground`: disc pixels `disc`, sign `sign`.
-ui::Surface draw(const Glyph& g, QRgb ground, QRgb disc, QRgb sign) {
+ui::Surface draw(const Glyph& g, QRgb ground, QRgb disc, QRgb sign)
+{
     ui::Surface s(ChargePictures::ImageSize, ChargePictures::ImageSize, ground);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -45,7 +46,8 @@ ui::Surface draw(const Glyph& g, QRgb ground, QRgb disc, QRgb sign) {
     return s;
 }
 
-ChargePictures make() {
+ChargePictures make()
+{
     ChargePictures p;
     for (int k = 0; k < 2; ++k) {
         p.charge[k] = draw(kSigns[k], kWhite, kBlue, kWhite);
@@ -59,12 +61,14 @@ ChargePictures make() {
 
 }  // namespace
 
-const ChargePictures& ChargePictures::get() {
+const ChargePictures& ChargePictures::get()
+{
     static const ChargePictures pictures = make();
     return pictures;
 }
 
-QPixmap ChargePictures::shown(const ui::Surface& picture) {
+QPixmap ChargePictures::shown(const ui::Surface& picture)
+{
     return QPixmap::fromImage(picture.image().copy(0, 0, ShownSize, ShownSize));
 }
 

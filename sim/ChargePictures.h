@@ -16,7 +16,7 @@ struct ChargePictures {
     ui::Surface charge[2];  // blue disc with the sign cut out, on white
     ui::Surface shadow[2];  // 0: light grey disc (z < 0), 1: dark grey disc (z >= 0)
     ui::Surface sprite[2];  // blue disc with a black sign, on black (transparent)
-    ui::Surface mask[2];    // black disc on white
+    ui::Surface mask[2];  // black disc on white
 
     static const ChargePictures& get();
 

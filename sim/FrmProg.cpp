@@ -21,11 +21,14 @@ namespace {
 
 const QColor kLightGrey(192, 192, 192);
 
-int px(double v) { return static_cast<int>(std::lround(v)); }
+int px(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
-const QString kPanelHelp = QStringLiteral(
-    "Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
-    "dengan cara men-'drag'-nya.");
+const QString kPanelHelp =
+    QStringLiteral("Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
+                   "dengan cara men-'drag'-nya.");
 
 }  // namespace
 
@@ -46,13 +49,23 @@ FrmProg::FrmProg(shell::Program& program)
     setPalette(grey);
     ui_->LabelBz->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     ui_->Label7->setFont(ui::designFont(QStringLiteral("MS Serif"), 6));
-    for (QWidget* group : {static_cast<QWidget*>(ui_->FramePar1), static_cast<QWidget*>(ui_->FrameBz),
-                           static_cast<QWidget*>(ui_->FrameE), static_cast<QWidget*>(ui_->FramePos),
+    for (QWidget* group : {static_cast<QWidget*>(ui_->FramePar1),
+                           static_cast<QWidget*>(ui_->FrameBz),
+                           static_cast<QWidget*>(ui_->FrameE),
+                           static_cast<QWidget*>(ui_->FramePos),
                            static_cast<QWidget*>(ui_->FrameVel)})
         group->setAutoFillBackground(true);
     // Caption labels of the E and position groups, and the axis labels, fit their text.
-    for (QLabel* l : {ui_->LabelBz, ui_->LabelEx, ui_->LabelEy, ui_->LabelEz, ui_->LabelX, ui_->LabelY,
-                      ui_->LabelZ, ui_->LabAxisX, ui_->LabAxisY, ui_->LabAxisZ})
+    for (QLabel* l : {ui_->LabelBz,
+                      ui_->LabelEx,
+                      ui_->LabelEy,
+                      ui_->LabelEz,
+                      ui_->LabelX,
+                      ui_->LabelY,
+                      ui_->LabelZ,
+                      ui_->LabAxisX,
+                      ui_->LabAxisY,
+                      ui_->LabAxisZ})
         l->adjustSize();
 
     PicCharge = {ui_->PicCharge_0, ui_->PicCharge_1};
@@ -78,7 +91,8 @@ FrmProg::FrmProg(shell::Program& program)
     ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
     const QString sign[2] = {QStringLiteral("positif"), QStringLiteral("negatif")};
     for (int k = 0; k < 2; ++k) {
-        PicCharge[k]->setAccessibleDescription(QStringLiteral("Partikel bermuatan %1; seret untuk memindahkannya").arg(sign[k]));
+        PicCharge[k]->setAccessibleDescription(
+            QStringLiteral("Partikel bermuatan %1; seret untuk memindahkannya").arg(sign[k]));
         PicShadow[k]->setAccessibleDescription(QStringLiteral("Bayangan partikel pada bidang xy"));
     }
     ui_->PicSprite_0->setAccessibleDescription(QStringLiteral("Gambar partikel positif yang bergerak"));
@@ -99,19 +113,28 @@ FrmProg::FrmProg(shell::Program& program)
     sc.charge = PicCharge;
     sc.shadow = PicShadow;
     scene_layout_ = std::make_unique<SceneLayout>(sc);
-    panel_ = std::make_unique<ParameterPanel>(PanelControls{ui_->FramePar1, ui_->FrameBz, ui_->FrameE,
-                                                            ui_->FramePos, ui_->FrameVel, ui_->ComReset,
-                                                            ui_->ComClose, ui_->LabelBz});
+    panel_ = std::make_unique<ParameterPanel>(PanelControls{ui_->FramePar1,
+                                                            ui_->FrameBz,
+                                                            ui_->FrameE,
+                                                            ui_->FramePos,
+                                                            ui_->FrameVel,
+                                                            ui_->ComReset,
+                                                            ui_->ComClose,
+                                                            ui_->LabelBz});
 
     ui_->DrawBg->setSource(&scene_, QPoint(8, 8));
     ui_->DrawBg->setAcceptedFormat(QLatin1String(ChargeMimeType));
     // A drop on the panel ends the drag without effect instead of reaching the area.
     ui_->FramePar1->setAcceptDrops(true);
     ui_->FramePar1->installEventFilter(this);
-    for (QWidget* w : {static_cast<QWidget*>(ui_->LabelBz), static_cast<QWidget*>(ui_->LabelEx),
-                       static_cast<QWidget*>(ui_->LabelEy), static_cast<QWidget*>(ui_->LabelEz),
-                       static_cast<QWidget*>(ui_->FrameE), static_cast<QWidget*>(ui_->LabValEx),
-                       static_cast<QWidget*>(ui_->LabValEy), static_cast<QWidget*>(ui_->LabValEz)}) {
+    for (QWidget* w : {static_cast<QWidget*>(ui_->LabelBz),
+                       static_cast<QWidget*>(ui_->LabelEx),
+                       static_cast<QWidget*>(ui_->LabelEy),
+                       static_cast<QWidget*>(ui_->LabelEz),
+                       static_cast<QWidget*>(ui_->FrameE),
+                       static_cast<QWidget*>(ui_->LabValEx),
+                       static_cast<QWidget*>(ui_->LabValEy),
+                       static_cast<QWidget*>(ui_->LabValEz)}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -178,7 +201,10 @@ void FrmProg::wireSliders()
     connect(ui_->ComboPath, &QComboBox::currentIndexChanged, this, &FrmProg::ComboPath_Click);
 }
 
-QSize FrmProg::areaSize() const { return ui_->DrawBg->size(); }
+QSize FrmProg::areaSize() const
+{
+    return ui_->DrawBg->size();
+}
 
 // ---- loading and layout -------------------------------------------------------------
 
@@ -339,19 +365,29 @@ void FrmProg::ComClose_Click()
     setChargeVisible(true);
 }
 
-void FrmProg::DrawBg_Click() { ComClose_Click(); }
+void FrmProg::DrawBg_Click()
+{
+    ComClose_Click();
+}
 
 void FrmProg::ComReset_Click()
 {
-    for (QScrollBar* s : {ui_->HScrollBz, ui_->HScrollEx, ui_->HScrollEy, ui_->HScrollEz, ui_->HScrollvx,
-                          ui_->HScrollvy, ui_->HScrollvz, ui_->HScrollX, ui_->HScrollY, ui_->HScrollZ})
+    for (QScrollBar* s : {ui_->HScrollBz,
+                          ui_->HScrollEx,
+                          ui_->HScrollEy,
+                          ui_->HScrollEz,
+                          ui_->HScrollvx,
+                          ui_->HScrollvy,
+                          ui_->HScrollvz,
+                          ui_->HScrollX,
+                          ui_->HScrollY,
+                          ui_->HScrollZ})
         s->setValue(0);
 }
 
 void FrmProg::ComboPath_Click()
 {
-    sim_.setPathMode(ui_->ComboPath->currentIndex() == 1 ? model::PathStyle::Shading
-                                                         : model::PathStyle::Dotted);
+    sim_.setPathMode(ui_->ComboPath->currentIndex() == 1 ? model::PathStyle::Shading : model::PathStyle::Dotted);
 }
 
 void FrmProg::OpPosNeg_Click(int index)
@@ -368,7 +404,10 @@ void FrmProg::OpPosNeg_Click(int index)
     PicCharge[index]->show();
 }
 
-void FrmProg::HScrollDel_Change() { DelayCount = ui_->HScrollDel->value(); }
+void FrmProg::HScrollDel_Change()
+{
+    DelayCount = ui_->HScrollDel->value();
+}
 
 // ---- parameter sliders --------------------------------------------------------------
 
@@ -419,8 +458,7 @@ void FrmProg::panelCheck()
     if (panel_->isOpen() && chargeUnderPanel()) {
         program_.platform().beep();
         setChargeVisible(false);
-        program_.platform().messageBox(this, ui::Platform::Icon::Information, QStringLiteral("Help"),
-                                       kPanelHelp);
+        program_.platform().messageBox(this, ui::Platform::Icon::Information, QStringLiteral("Help"), kPanelHelp);
     } else {
         setChargeVisible(true);
     }
@@ -529,7 +567,10 @@ void FrmProg::ComExit_Click()
     windows.window(self);
 }
 
-void FrmProg::closeRequested() { ComExit_Click(); }
+void FrmProg::closeRequested()
+{
+    ComExit_Click();
+}
 
 // ---- dragging the charge and the pointing aids --------------------------------------
 

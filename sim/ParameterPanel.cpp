@@ -15,17 +15,30 @@ namespace {
 
 // Positions inside the panel are kept in twips, as the form was laid out; 15 twips
 // make one pixel.
-int fromTwips(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-double toTwips(int pixels) { return pixels * 15.0; }
+int fromTwips(double twips)
+{
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+double toTwips(int pixels)
+{
+    return pixels * 15.0;
+}
 
-void setTopTwips(QWidget* w, double twips) { w->move(w->x(), fromTwips(twips)); }
-double heightTwips(const QWidget* w) { return toTwips(w->height()); }
+void setTopTwips(QWidget* w, double twips)
+{
+    w->move(w->x(), fromTwips(twips));
+}
+double heightTwips(const QWidget* w)
+{
+    return toTwips(w->height());
+}
 
 }  // namespace
 
-ParameterPanel::ParameterPanel(const PanelControls& controls) : c_(controls) {}
+ParameterPanel::ParameterPanel(const PanelControls& controls) : c_(controls) { }
 
-void ParameterPanel::place(QSize areaInner) {
+void ParameterPanel::place(QSize areaInner)
+{
     PanelW = c_.panel->width();
     PanelH = c_.panel->height();
     PicCopy1.resize(PanelW, PanelH);
@@ -36,11 +49,18 @@ void ParameterPanel::place(QSize areaInner) {
     PanelY = top + 9;
 }
 
-void ParameterPanel::whitenBackground() { PicCopy1.whiteness(0, 0, PanelW, PanelH); }
+void ParameterPanel::whitenBackground()
+{
+    PicCopy1.whiteness(0, 0, PanelW, PanelH);
+}
 
-bool ParameterPanel::isOpen() const { return c_.panel->isVisibleTo(c_.panel->parentWidget()); }
+bool ParameterPanel::isOpen() const
+{
+    return c_.panel->isVisibleTo(c_.panel->parentWidget());
+}
 
-bool ParameterPanel::open(const ui::Surface& window) {
+bool ParameterPanel::open(const ui::Surface& window)
+{
     if (isOpen())
         return false;
     PicCopy1.bitBlt(0, 0, PanelW, PanelH, window, PanelX, PanelY, ui::RasterOp::Copy);
@@ -48,7 +68,8 @@ bool ParameterPanel::open(const ui::Surface& window) {
     return true;
 }
 
-bool ParameterPanel::close(ui::Surface& window) {
+bool ParameterPanel::close(ui::Surface& window)
+{
     if (!isOpen())
         return false;
     c_.panel->hide();
@@ -56,7 +77,8 @@ bool ParameterPanel::close(ui::Surface& window) {
     return true;
 }
 
-bool ParameterPanel::arrange(std::int16_t noKasus) {
+bool ParameterPanel::arrange(std::int16_t noKasus)
+{
     if (noKasus != 1 && noKasus != 2)
         return false;  // both fields: every group at its design place
     // The panel's top in drawing-area pixels is added to the twips as a number.
@@ -87,18 +109,26 @@ bool ParameterPanel::arrange(std::int16_t noKasus) {
     return true;
 }
 
-model::PanelCorner ParameterPanel::corner() const {
+model::PanelCorner ParameterPanel::corner() const
+{
     return {double(c_.panel->x()), double(c_.panel->y())};
 }
 
-bool ParameterPanel::covers(QPoint windowPos, QSize size) const {
-    return windowPos.x() + size.width() > c_.panel->x() &&
-           windowPos.y() + size.height() > c_.panel->y();
+bool ParameterPanel::covers(QPoint windowPos, QSize size) const
+{
+    return windowPos.x() + size.width() > c_.panel->x() && windowPos.y() + size.height() > c_.panel->y();
 }
 
-QString ParameterPanel::fieldText(float value) { return ui::numberText(value); }
-QString ParameterPanel::velocityText(double value) { return ui::numberText(value); }
-QString ParameterPanel::positionText(double value) {
+QString ParameterPanel::fieldText(float value)
+{
+    return ui::numberText(value);
+}
+QString ParameterPanel::velocityText(double value)
+{
+    return ui::numberText(value);
+}
+QString ParameterPanel::positionText(double value)
+{
     return ui::numberText(static_cast<long long>(std::floor(value)));
 }
 

@@ -10,23 +10,30 @@ using model::RunState;
 
 namespace {
 
-int px(double v) { return static_cast<int>(std::lround(v)); }
+int px(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
 // The window position of the drawing area that the sprite and disc offsets assume.
-constexpr QPoint kWindowArea(static_cast<int>(model::DrawAreaLeft),
-                             static_cast<int>(model::DrawAreaTop));
+constexpr QPoint kWindowArea(static_cast<int>(model::DrawAreaLeft), static_cast<int>(model::DrawAreaTop));
 
-QRect lineRect(QPoint a, QPoint b) { return QRect(a, b).normalized(); }
+QRect lineRect(QPoint a, QPoint b)
+{
+    return QRect(a, b).normalized();
+}
 
 }  // namespace
 
-PathPainter::PathPainter(QPoint areaOrigin) : origin_(areaOrigin) {}
+PathPainter::PathPainter(QPoint areaOrigin) : origin_(areaOrigin) { }
 
-QPoint PathPainter::toTarget(double areaX, double areaY) const {
+QPoint PathPainter::toTarget(double areaX, double areaY) const
+{
     return QPoint(px(areaX), px(areaY)) + origin_;
 }
 
-void PathPainter::followPreparation(const model::Simulation& sim) {
+void PathPainter::followPreparation(const model::Simulation& sim)
+{
     if (sim.preparation() == preparation_)
         return;
     preparation_ = sim.preparation();
@@ -35,21 +42,23 @@ void PathPainter::followPreparation(const model::Simulation& sim) {
     ShadeG = 11;
 }
 
-void PathPainter::startRun(ui::Surface& target, const model::Simulation& sim) {
+void PathPainter::startRun(ui::Surface& target, const model::Simulation& sim)
+{
     followPreparation(sim);
     target_ = &target;
     spokeX_ = spokeY_ = 0;
     const ChargePictures& pics = ChargePictures::get();
     const int k = sim.chargeIndex();
-    sprite_.start(target, pics.sprite[k], pics.mask[k], ChargePictures::ShownSize,
-                  ChargePictures::ShownSize);
+    sprite_.start(target, pics.sprite[k], pics.mask[k], ChargePictures::ShownSize, ChargePictures::ShownSize);
 }
 
-QRgb PathPainter::shadeColour() const {
+QRgb PathPainter::shadeColour() const
+{
     return qRgb(std::min<int>(ShadeR, 255), std::min<int>(ShadeG, 255), 0);
 }
 
-QRect PathPainter::spriteStep(const RunState& s) {
+QRect PathPainter::spriteStep(const RunState& s)
+{
     const QPoint shift = origin_ - kWindowArea;
     const int nx = px(s.ScreenX + model::SpriteOffX) + shift.x();
     const int ny = px(s.ScreenY + model::SpriteOffY) + shift.y();
@@ -60,7 +69,8 @@ QRect PathPainter::spriteStep(const RunState& s) {
     return before | QRect(nx, ny, sprite_.width(), sprite_.height()) | QRect(dot, QSize(1, 1));
 }
 
-QRect PathPainter::extraLine(double x1, double y1, double x2, double y2, QRgb colour) {
+QRect PathPainter::extraLine(double x1, double y1, double x2, double y2, QRgb colour)
+{
     const QPoint a = toTarget(x1, y1);
     const QPoint b = toTarget(x2, y2);
     target_->setPixel(a.x(), a.y(), DotColour);
@@ -68,7 +78,8 @@ QRect PathPainter::extraLine(double x1, double y1, double x2, double y2, QRgb co
     return lineRect(a, b);
 }
 
-QRect PathPainter::disc(const RunState& s) {
+QRect PathPainter::disc(const RunState& s)
+{
     const QPoint shift = origin_ - kWindowArea;
     const int x1 = px(s.ScreenX + model::SpriteOffX + 3.55) + shift.x();
     const int y1 = px(s.ScreenY + model::SpriteOffY + 3.25) + shift.y();
@@ -83,7 +94,8 @@ QRect PathPainter::disc(const RunState& s) {
     return QRect(x1, y1, 3, 3);
 }
 
-QRect PathPainter::paintPass(const model::Simulation& sim, bool minimized) {
+QRect PathPainter::paintPass(const model::Simulation& sim, bool minimized)
+{
     followPreparation(sim);
     if (minimized || target_ == nullptr)
         return {};

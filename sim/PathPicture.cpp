@@ -13,21 +13,23 @@ namespace sim {
 
 namespace {
 
-QPoint rounded(model::Point p) {
+QPoint rounded(model::Point p)
+{
     return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
 }
 
 // The charge and shadow pictures lie on the window, whose drawing area starts at (8, 8).
-QPoint areaPoint(model::Point windowPoint) {
+QPoint areaPoint(model::Point windowPoint)
+{
     return rounded({windowPoint.x - model::DrawAreaLeft, windowPoint.y - model::DrawAreaTop});
 }
 
 }  // namespace
 
 PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSize size,
-                      const PathPictureOptions& options) {
-    const model::AreaSize area =
-        options.origin ? options.area : model::AreaSize{size.width(), size.height()};
+                      const PathPictureOptions& options)
+{
+    const model::AreaSize area = options.origin ? options.area : model::AreaSize{size.width(), size.height()};
     model::Simulation sim(area);
     sim.setSliders(sliders);
     sim.setChargeIndex(options.chargeIndex);
@@ -73,8 +75,8 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
         for (const SceneLine& line : axisLines(bounds))
             paintSceneLine(p, line);
     if (options.fieldArrows)
-        for (const SceneLine& line : fieldArrowLines(bounds, state.FieldEx, state.FieldEy,
-                                                     state.FieldEz, state.FieldBz))
+        for (const SceneLine& line :
+             fieldArrowLines(bounds, state.FieldEx, state.FieldEy, state.FieldEz, state.FieldBz))
             paintSceneLine(p, line);
     if (options.velocityArrows)
         for (const SceneLine& line : velocityArrowLines(bounds, set))
@@ -82,8 +84,7 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
     if (options.charge) {
         const model::ChargePlacement at = model::PlaceCharge(bounds, set.x, set.y, set.z);
         const ChargePictures& pics = ChargePictures::get();
-        p.drawPixmap(areaPoint(at.shadow),
-                     ChargePictures::shown(pics.shadow[model::ShadowIndexFor(set.z)]));
+        p.drawPixmap(areaPoint(at.shadow), ChargePictures::shown(pics.shadow[model::ShadowIndexFor(set.z)]));
         p.drawPixmap(areaPoint(at.charge), ChargePictures::shown(pics.charge[options.chargeIndex]));
     }
     p.end();
@@ -91,8 +92,8 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
     return picture;
 }
 
-QImage renderPath(const model::Sliders& sliders, model::PathStyle style, QSize size,
-                  const PathPictureOptions& options) {
+QImage renderPath(const model::Sliders& sliders, model::PathStyle style, QSize size, const PathPictureOptions& options)
+{
     return paintPath(sliders, style, size, options).image;
 }
 

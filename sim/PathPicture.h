@@ -26,16 +26,16 @@
 namespace sim {
 
 struct PathPictureOptions {
-    int chargeIndex = 0;   // 0 positive, 1 negative
+    int chargeIndex = 0;  // 0 positive, 1 negative
     int maxPasses = 5000;  // per run
     // Runs drawn one after the other, each started as the start command starts it: in
     // shading style the second run then draws spokes after a run that ended away from
     // its start height, or replays a run that ended below it.
     int runs = 1;
     bool axes = true;
-    bool fieldArrows = false;     // Ex, Ey, Ez and Bz from the origin
+    bool fieldArrows = false;  // Ex, Ey, Ez and Bz from the origin
     bool velocityArrows = false;  // vx, vy, vz from the start point
-    bool charge = false;          // the charge and its shadow at the start point
+    bool charge = false;  // the charge and its shadow at the start point
     // Where the world origin lies in the picture. Without it the picture is the whole
     // drawing area, of the picture's size; with it the run takes place in a drawing
     // area of `area`'s size and the picture shows the part of it around the origin.
@@ -46,7 +46,7 @@ struct PathPictureOptions {
 struct PathPicture {
     QImage image;
     QPoint origin;  // the world origin, in picture pixels
-    QPoint start;   // the projected start point of the first run, in picture pixels
+    QPoint start;  // the projected start point of the first run, in picture pixels
 };
 
 PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSize size,

@@ -20,23 +20,40 @@ const ArrowPen kFieldPen{QColor(0, 0, 255), 2};
 const ArrowPen kBzPen{QColor(0, 128, 0), 2};
 const ArrowPen kVelocityPen{QColor(0, 0, 0), 1};
 
-QPointF pt(model::Point p) { return {p.x, p.y}; }
-QLineF lineOf(model::Segment s) { return {pt(s.from), pt(s.to)}; }
+QPointF pt(model::Point p)
+{
+    return {p.x, p.y};
+}
+QLineF lineOf(model::Segment s)
+{
+    return {pt(s.from), pt(s.to)};
+}
 
-void set(ui::LineControl* line, model::Segment s) { line->setLine(pt(s.from), pt(s.to)); }
+void set(ui::LineControl* line, model::Segment s)
+{
+    line->setLine(pt(s.from), pt(s.to));
+}
 
-void pen(const ArrowLines& a, ArrowPen arrowPen) {
+void pen(const ArrowLines& a, ArrowPen arrowPen)
+{
     for (ui::LineControl* l : {a.shaft, a.barb1, a.barb2}) {
         l->setPen(arrowPen.colour, arrowPen.width);
         l->hide();
     }
 }
 
-int px(double v) { return static_cast<int>(std::lround(v)); }
+int px(double v)
+{
+    return static_cast<int>(std::lround(v));
+}
 
-int velocityOf(const model::Sliders& s, int k) { return k == 1 ? s.vx : k == 2 ? s.vy : s.vz; }
+int velocityOf(const model::Sliders& s, int k)
+{
+    return k == 1 ? s.vx : k == 2 ? s.vy : s.vz;
+}
 
-void addArrow(std::vector<SceneLine>& lines, const model::Arrow& a, ArrowPen arrowPen) {
+void addArrow(std::vector<SceneLine>& lines, const model::Arrow& a, ArrowPen arrowPen)
+{
     if (!a.shown)
         return;
     for (const model::Segment& s : {a.shaft, a.barb1, a.barb2})
@@ -45,7 +62,8 @@ void addArrow(std::vector<SceneLine>& lines, const model::Arrow& a, ArrowPen arr
 
 }  // namespace
 
-std::array<SceneLine, 6> axisLines(const model::Bounds& bounds) {
+std::array<SceneLine, 6> axisLines(const model::Bounds& bounds)
+{
     const model::Axes a = model::DrawAxes(bounds);
     return {{{lineOf(a.LineX), kRed, 1, Qt::SolidLine},
              {lineOf(a.LineY), kRed, 1, Qt::SolidLine},
@@ -55,12 +73,13 @@ std::array<SceneLine, 6> axisLines(const model::Bounds& bounds) {
              {lineOf(a.LineZn), kRed, 1, Qt::DotLine}}};
 }
 
-void paintSceneLine(QPainter& painter, const SceneLine& line) {
+void paintSceneLine(QPainter& painter, const SceneLine& line)
+{
     ui::LineControl::paintLine(painter, line.line, line.colour, line.width, line.style);
 }
 
-std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, float ey, float ez,
-                                       float bz) {
+std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, float ey, float ez, float bz)
+{
     std::vector<SceneLine> lines;
     for (int k = 1; k <= 3; ++k)
         addArrow(lines, model::DrawEArrow(bounds, k, ex, ey, ez), kFieldPen);
@@ -68,17 +87,18 @@ std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, fl
     return lines;
 }
 
-std::vector<SceneLine> velocityArrowLines(const model::Bounds& bounds, const model::Sliders& s) {
+std::vector<SceneLine> velocityArrowLines(const model::Bounds& bounds, const model::Sliders& s)
+{
     // No panel over a picture, so no tip can fall into it.
     const model::PanelCorner nowhere{1e9, 1e9};
     std::vector<SceneLine> lines;
     for (int k = 1; k <= 3; ++k)
-        addArrow(lines, model::DrawVArrow(bounds, k, s.x, s.y, s.z, velocityOf(s, k), nowhere).arrow,
-                 kVelocityPen);
+        addArrow(lines, model::DrawVArrow(bounds, k, s.x, s.y, s.z, velocityOf(s, k), nowhere).arrow, kVelocityPen);
     return lines;
 }
 
-SceneLayout::SceneLayout(const SceneControls& controls) : c_(controls) {
+SceneLayout::SceneLayout(const SceneControls& controls) : c_(controls)
+{
     for (int i = 0; i < 6; ++i)
         c_.axes[i]->setPen(kRed, 1, i < 3 ? Qt::SolidLine : Qt::DotLine);
     for (const ArrowLines& a : c_.e)
@@ -88,18 +108,21 @@ SceneLayout::SceneLayout(const SceneControls& controls) : c_(controls) {
         pen(a, kVelocityPen);
 }
 
-void SceneLayout::apply(const ArrowLines& lines, const model::Arrow& arrow) {
+void SceneLayout::apply(const ArrowLines& lines, const model::Arrow& arrow)
+{
     set(lines.shaft, arrow.shaft);
     set(lines.barb1, arrow.barb1);
     set(lines.barb2, arrow.barb2);
 }
 
-void SceneLayout::show(const ArrowLines& lines, bool shown) {
+void SceneLayout::show(const ArrowLines& lines, bool shown)
+{
     for (ui::LineControl* l : {lines.shaft, lines.barb1, lines.barb2})
         l->setVisible(shown);
 }
 
-void SceneLayout::DrawAxes(const model::Bounds& b) {
+void SceneLayout::DrawAxes(const model::Bounds& b)
+{
     const auto lines = axisLines(b);
     for (std::size_t i = 0; i < lines.size(); ++i)
         c_.axes[i]->setLine(lines[i].line.p1(), lines[i].line.p2());
@@ -109,39 +132,51 @@ void SceneLayout::DrawAxes(const model::Bounds& b) {
         c_.axisLabels[i]->move(px(labels[i].x), px(labels[i].y));
 }
 
-void SceneLayout::DrawEArrow(const model::Bounds& b, int k, float ex, float ey, float ez) {
+void SceneLayout::DrawEArrow(const model::Bounds& b, int k, float ex, float ey, float ez)
+{
     const model::Arrow a = model::DrawEArrow(b, k, ex, ey, ez);
     apply(c_.e[k - 1], a);
     ShowEArrow(k, a.shown);
 }
 
-void SceneLayout::DrawBzArrow(const model::Bounds& b, float bz) {
+void SceneLayout::DrawBzArrow(const model::Bounds& b, float bz)
+{
     const model::Arrow a = model::DrawBzArrow(b, bz);
     apply(c_.bz, a);
     ShowBzArrow(a.shown);
 }
 
-bool SceneLayout::DrawVArrow(const model::Bounds& b, int k, const model::Sliders& s,
-                             model::PanelCorner panel) {
+bool SceneLayout::DrawVArrow(const model::Bounds& b, int k, const model::Sliders& s, model::PanelCorner panel)
+{
     const model::VArrow a = model::DrawVArrow(b, k, s.x, s.y, s.z, velocityOf(s, k), panel);
     apply(c_.v[k - 1], a.arrow);
     ShowVArrow(k, a.arrow.shown);
     return a.tipInPanel;
 }
 
-void SceneLayout::ShowEArrow(int k, bool shown) { show(c_.e[k - 1], shown); }
-void SceneLayout::ShowBzArrow(bool shown) { show(c_.bz, shown); }
-void SceneLayout::ShowVArrow(int k, bool shown) { show(c_.v[k - 1], shown); }
+void SceneLayout::ShowEArrow(int k, bool shown)
+{
+    show(c_.e[k - 1], shown);
+}
+void SceneLayout::ShowBzArrow(bool shown)
+{
+    show(c_.bz, shown);
+}
+void SceneLayout::ShowVArrow(int k, bool shown)
+{
+    show(c_.v[k - 1], shown);
+}
 
-void SceneLayout::placeCharge(const model::Bounds& b, double startX, double startY, double z,
-                              int chargeIndex, int shadowIndex) {
+void SceneLayout::placeCharge(const model::Bounds& b, double startX, double startY, double z, int chargeIndex,
+                              int shadowIndex)
+{
     const model::ChargePlacement p = model::PlaceCharge(b, startX, startY, z);
     c_.shadow[shadowIndex]->move(px(p.shadow.x), px(p.shadow.y));
     c_.charge[chargeIndex]->move(px(p.charge.x), px(p.charge.y));
 }
 
-void SceneLayout::placeShadow(const model::Bounds& b, double startX, double startY,
-                              int shadowIndex) {
+void SceneLayout::placeShadow(const model::Bounds& b, double startX, double startY, int shadowIndex)
+{
     const model::ChargePlacement p = model::PlaceCharge(b, startX, startY, 0);
     c_.shadow[shadowIndex]->move(px(p.shadow.x), px(p.shadow.y));
 }

@@ -34,8 +34,7 @@ void paintSceneLine(QPainter& painter, const SceneLine& line);
 // The lines of the arrows the window shows for these fields (Ex, Ey, Ez, then Bz) and
 // for the sliders' velocities from their start point, with the window's pens; an arrow
 // whose component is 0 has no lines.
-std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, float ey, float ez,
-                                       float bz);
+std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, float ey, float ez, float bz);
 std::vector<SceneLine> velocityArrowLines(const model::Bounds& bounds, const model::Sliders& s);
 
 // The line controls of one arrow: shaft and two barbs.
@@ -48,12 +47,12 @@ struct ArrowLines {
 // The scene's controls as the form holds them.
 struct SceneControls {
     std::array<ui::LineControl*, 6> axes{};  // LineX, LineY, LineZ, LineXn, LineYn, LineZn
-    std::array<QLabel*, 3> axisLabels{};     // LabAxisX, LabAxisY, LabAxisZ
-    std::array<ArrowLines, 3> e{};           // Ex (Line7 8 9), Ey (4 5 6), Ez (10 11 12)
-    ArrowLines bz;                           // Line13, Line15, Line14
-    std::array<ArrowLines, 3> v{};           // vx (16 17 18), vy (19 20 21), vz (22 24 23)
-    std::array<QLabel*, 2> charge{};         // PicCharge(0), PicCharge(1)
-    std::array<QLabel*, 2> shadow{};         // PicShadow(0), PicShadow(1)
+    std::array<QLabel*, 3> axisLabels{};  // LabAxisX, LabAxisY, LabAxisZ
+    std::array<ArrowLines, 3> e{};  // Ex (Line7 8 9), Ey (4 5 6), Ez (10 11 12)
+    ArrowLines bz;  // Line13, Line15, Line14
+    std::array<ArrowLines, 3> v{};  // vx (16 17 18), vy (19 20 21), vz (22 24 23)
+    std::array<QLabel*, 2> charge{};  // PicCharge(0), PicCharge(1)
+    std::array<QLabel*, 2> shadow{};  // PicShadow(0), PicShadow(1)
 };
 
 // Applies the model's view geometry to the scene's controls: end points of the axis and
@@ -70,16 +69,14 @@ public:
     void DrawBzArrow(const model::Bounds& b, float bz);
     // Returns whether the window should beep: the vx or vy arrow is shown with its tip
     // in the panel's rectangle.
-    bool DrawVArrow(const model::Bounds& b, int k, const model::Sliders& s,
-                    model::PanelCorner panel);
+    bool DrawVArrow(const model::Bounds& b, int k, const model::Sliders& s, model::PanelCorner panel);
 
     void ShowEArrow(int k, bool shown);
     void ShowBzArrow(bool shown);
     void ShowVArrow(int k, bool shown);
 
     // Moves PicShadow(shadowIndex) and PicCharge(chargeIndex) to the start point.
-    void placeCharge(const model::Bounds& b, double startX, double startY, double z,
-                     int chargeIndex, int shadowIndex);
+    void placeCharge(const model::Bounds& b, double startX, double startY, double z, int chargeIndex, int shadowIndex);
     // Moves only PicShadow(shadowIndex) to the start point's place in the plane.
     void placeShadow(const model::Bounds& b, double startX, double startY, int shadowIndex);
 

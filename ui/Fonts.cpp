@@ -13,11 +13,13 @@ namespace ui {
 namespace {
 
 // The design's names and the metric-compatible faces that stand in for them.
+// clang-format off
 constexpr std::pair<const char*, const char*> kStandIns[] = {
     {"Arial", "Liberation Sans"},          {"MS Sans Serif", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"}, {"MS Serif", "Liberation Serif"},
     {"Courier", "Liberation Mono"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -26,8 +26,7 @@ public:
 
     // How every line of the program is drawn: end points rounded to whole pixels, no
     // smoothing, so a width of 1 gives exactly one pixel per step.
-    static void paintLine(QPainter& painter, QLineF line, QColor colour, int width,
-                          Qt::PenStyle style);
+    static void paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,8 @@
 #include "ui/PagedWindow.h"
 
-
 namespace ui {
 
-PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent)
-    : Window(id, registry, parent)
+PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent) : Window(id, registry, parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);

@@ -12,14 +12,14 @@ namespace ui {
 // How a printout went; the program words the outcome for the learner.
 struct PrintOutcome {
     enum class Kind {
-        Printed,        // on the default printer
-        SavedAsPdf,     // no printer installed: the page went to the PDF file instead
+        Printed,  // on the default printer
+        SavedAsPdf,  // no printer installed: the page went to the PDF file instead
         PrinterFailed,  // the printer is there but failed
-        PdfFailed,      // no printer, and the PDF file could not be written
+        PdfFailed,  // no printer, and the PDF file could not be written
     };
     Kind kind = Kind::Printed;
     QString printerName;  // PrinterFailed: the printer
-    QString reason;       // PdfFailed: the system's words
+    QString reason;  // PdfFailed: the system's words
 };
 
 // Everything the program asks of the machine beyond drawing: the beep, modal message

@@ -19,7 +19,10 @@ void QtPlatform::beep()
 void QtPlatform::messageBox(QWidget* parent, Icon icon, const QString& title, const QString& text)
 {
     QMessageBox box(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
-                    title, text, QMessageBox::Ok, parent);
+                    title,
+                    text,
+                    QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 
@@ -61,8 +64,8 @@ PrintOutcome savePdfPage(const QImage& image, const QString& title, const QStrin
         pdf.setCreator(QCoreApplication::applicationName());
         pdf.setResolution(96);
         const QSizeF points = image.deviceIndependentSize() * 72.0 / 96.0;
-        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF()));
+        pdf.setPageLayout(QPageLayout(
+            QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch), QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&pdf))
             return failed(QStringLiteral("PDF"));

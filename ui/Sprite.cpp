@@ -2,7 +2,8 @@
 
 namespace ui {
 
-void Sprite::start(Surface& target, const Surface& sprite, const Surface& mask, int w, int h) {
+void Sprite::start(Surface& target, const Surface& sprite, const Surface& mask, int w, int h)
+{
     target_ = &target;
     sprite_ = &sprite;
     mask_ = &mask;
@@ -14,7 +15,8 @@ void Sprite::start(Surface& target, const Surface& sprite, const Surface& mask, 
 }
 
 void Sprite::step(int nx, int ny, bool minimized, const std::function<void(Surface&)>& between,
-                  const std::function<void()>& processEvents) {
+                  const std::function<void()>& processEvents)
+{
     if (minimized || target_ == nullptr)
         return;
     Surface& target = *target_;

@@ -13,8 +13,8 @@ constexpr QRgb Opaque = 0xFF000000u;
 // Clips the span [pos, pos + len) of the destination and the matching span of the
 // source, starting at spos, to [0, dstSize) and [0, srcSize). Works in 64 bits so that
 // no combination of int arguments can overflow. Returns false if nothing is left.
-bool clipSpan(std::int64_t& pos, std::int64_t& spos, std::int64_t& len, std::int64_t dstSize,
-              std::int64_t srcSize) {
+bool clipSpan(std::int64_t& pos, std::int64_t& spos, std::int64_t& len, std::int64_t dstSize, std::int64_t srcSize)
+{
     if (pos < 0) {
         spos -= pos;
         len += pos;
@@ -30,7 +30,8 @@ bool clipSpan(std::int64_t& pos, std::int64_t& spos, std::int64_t& len, std::int
 }
 
 // Clips [pos, pos + len) to [0, size).
-bool clipRange(std::int64_t& pos, std::int64_t& len, std::int64_t size) {
+bool clipRange(std::int64_t& pos, std::int64_t& len, std::int64_t size)
+{
     if (pos < 0) {
         len += pos;
         pos = 0;
@@ -39,14 +40,17 @@ bool clipRange(std::int64_t& pos, std::int64_t& len, std::int64_t size) {
     return len > 0;
 }
 
-
-QRgb* row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
-const QRgb* row(const QImage& image, int y) {
+QRgb* row(QImage& image, int y)
+{
+    return reinterpret_cast<QRgb*>(image.scanLine(y));
+}
+const QRgb* row(const QImage& image, int y)
+{
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
-void fillClipped(QImage& image, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h,
-                 QRgb colour) {
+void fillClipped(QImage& image, std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, QRgb colour)
+{
     if (!clipRange(x, w, image.width()) || !clipRange(y, h, image.height()))
         return;
     for (std::int64_t yy = y; yy < y + h; ++yy) {
@@ -57,9 +61,13 @@ void fillClipped(QImage& image, std::int64_t x, std::int64_t y, std::int64_t w, 
 
 }  // namespace
 
-Surface::Surface(int width, int height, QRgb fill) { resize(width, height, fill); }
+Surface::Surface(int width, int height, QRgb fill)
+{
+    resize(width, height, fill);
+}
 
-void Surface::resize(int width, int height) {
+void Surface::resize(int width, int height)
+{
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (width == image_.width() && height == image_.height())
@@ -70,35 +78,38 @@ void Surface::resize(int width, int height) {
         image_ = QImage(width, height, QImage::Format_RGB32);
 }
 
-void Surface::resize(int width, int height, QRgb fill) {
+void Surface::resize(int width, int height, QRgb fill)
+{
     resize(width, height);
     this->fill(fill);
 }
 
-void Surface::fill(QRgb colour) {
+void Surface::fill(QRgb colour)
+{
     if (!image_.isNull())
         image_.fill(static_cast<uint>(colour | Opaque));
 }
 
-QRgb Surface::pixel(int x, int y) const {
+QRgb Surface::pixel(int x, int y) const
+{
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return 0;
     return row(image_, y)[x];
 }
 
-void Surface::setPixel(int x, int y, QRgb colour) {
+void Surface::setPixel(int x, int y, QRgb colour)
+{
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return;
     row(image_, y)[x] = colour | Opaque;
 }
 
-void Surface::bitBlt(int x, int y, int w, int h, const Surface& source, int sx, int sy,
-                     RasterOp op) {
+void Surface::bitBlt(int x, int y, int w, int h, const Surface& source, int sx, int sy, RasterOp op)
+{
     if (op != RasterOp::Copy && op != RasterOp::And && op != RasterOp::Invert)
         return;
     std::int64_t dx = x, dy = y, srcX = sx, srcY = sy, cw = w, ch = h;
-    if (!clipSpan(dx, srcX, cw, width(), source.width()) ||
-        !clipSpan(dy, srcY, ch, height(), source.height()))
+    if (!clipSpan(dx, srcX, cw, width(), source.width()) || !clipSpan(dy, srcY, ch, height(), source.height()))
         return;
     const int x0 = static_cast<int>(dx), y0 = static_cast<int>(dy);
     const int sx0 = static_cast<int>(srcX), sy0 = static_cast<int>(srcY);
@@ -120,25 +131,31 @@ void Surface::bitBlt(int x, int y, int w, int h, const Surface& source, int sx, 
             break;
         case RasterOp::And:
             if (rightToLeft)
-                for (int c = cols - 1; c >= 0; --c) d[c] = (d[c] & s[c]) | Opaque;
+                for (int c = cols - 1; c >= 0; --c)
+                    d[c] = (d[c] & s[c]) | Opaque;
             else
-                for (int c = 0; c < cols; ++c) d[c] = (d[c] & s[c]) | Opaque;
+                for (int c = 0; c < cols; ++c)
+                    d[c] = (d[c] & s[c]) | Opaque;
             break;
         case RasterOp::Invert:
             if (rightToLeft)
-                for (int c = cols - 1; c >= 0; --c) d[c] = (d[c] ^ s[c]) | Opaque;
+                for (int c = cols - 1; c >= 0; --c)
+                    d[c] = (d[c] ^ s[c]) | Opaque;
             else
-                for (int c = 0; c < cols; ++c) d[c] = (d[c] ^ s[c]) | Opaque;
+                for (int c = 0; c < cols; ++c)
+                    d[c] = (d[c] ^ s[c]) | Opaque;
             break;
         }
     }
 }
 
-void Surface::whiteness(int x, int y, int w, int h) {
+void Surface::whiteness(int x, int y, int w, int h)
+{
     fillClipped(image_, x, y, w, h, qRgb(255, 255, 255));
 }
 
-void Surface::fillRectangle(int left, int top, int right, int bottom, QRgb brush) {
+void Surface::fillRectangle(int left, int top, int right, int bottom, QRgb brush)
+{
     // Corners may come in either order; the outline a null pen leaves out is the last
     // column and row of the normalised rectangle.
     std::int64_t l = std::min(left, right), r = std::max(left, right);
@@ -146,7 +163,8 @@ void Surface::fillRectangle(int left, int top, int right, int bottom, QRgb brush
     fillClipped(image_, l, t, r - 1 - l, b - 1 - t, brush);
 }
 
-void Surface::fillEllipse(int left, int top, int right, int bottom, QRgb brush) {
+void Surface::fillEllipse(int left, int top, int right, int bottom, QRgb brush)
+{
     std::int64_t l = std::min(left, right), r = std::max(left, right);
     std::int64_t t = std::min(top, bottom), b = std::max(top, bottom);
     const std::int64_t boxW = r - 1 - l, boxH = b - 1 - t;
@@ -174,18 +192,18 @@ void Surface::fillEllipse(int left, int top, int right, int bottom, QRgb brush) 
         QRgb* d = row(image_, static_cast<int>(yy));
         for (std::int64_t xx = x0; xx < x0 + cw; ++xx) {
             const std::int64_t u = 2 * (xx - l) + 1 - boxW;
-            const bool inside =
-                exact ? u * u * h2 + v * v * w2 <= w2 * h2
-                      : static_cast<long double>(u) * static_cast<long double>(u) / fw2 +
-                                static_cast<long double>(v) * static_cast<long double>(v) / fh2 <=
-                            1.0L;
+            const bool inside = exact ? u * u * h2 + v * v * w2 <= w2 * h2
+                                      : static_cast<long double>(u) * static_cast<long double>(u) / fw2
+                        + static_cast<long double>(v) * static_cast<long double>(v) / fh2
+                    <= 1.0L;
             if (inside)
                 d[xx] = colour;
         }
     }
 }
 
-void Surface::line(int x1, int y1, int x2, int y2, QRgb colour) {
+void Surface::line(int x1, int y1, int x2, int y2, QRgb colour)
+{
     // Bresenham along the major axis a with the minor axis b: the i-th pixel
     // (0 <= i < n, the end point excluded) is at a1 + i * sa, b1 + sb * q(i) with
     // q(i) = floor((2 i m + n - 1) / (2 n)), i.e. i * m / n rounded, halves down.

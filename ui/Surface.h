@@ -7,8 +7,8 @@ namespace ui {
 
 // The 32-bit raster operation codes of the bit-block transfer.
 enum class RasterOp : quint32 {
-    Copy = 0x00CC0020,    // D = S
-    And = 0x008800C6,     // D = D and S, per channel
+    Copy = 0x00CC0020,  // D = S
+    And = 0x008800C6,  // D = D and S, per channel
     Invert = 0x00660046,  // D = D xor S, per channel
 };
 
@@ -32,7 +32,7 @@ public:
     void resize(int width, int height, QRgb fill);
     void fill(QRgb colour);
 
-    QRgb pixel(int x, int y) const;            // 0 outside the surface
+    QRgb pixel(int x, int y) const;  // 0 outside the surface
     void setPixel(int x, int y, QRgb colour);  // ignored outside
 
     void bitBlt(int x, int y, int w, int h, const Surface& source, int sx, int sy, RasterOp op);

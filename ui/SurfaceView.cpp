@@ -8,27 +8,32 @@
 
 namespace ui {
 
-SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent) {
+SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent)
+{
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SurfaceView::setSource(const Surface* surface, QPoint offset) {
+void SurfaceView::setSource(const Surface* surface, QPoint offset)
+{
     surface_ = surface;
     offset_ = offset;
     update();
 }
 
-void SurfaceView::updateSurfaceRect(const QRect& surfaceRect) {
+void SurfaceView::updateSurfaceRect(const QRect& surfaceRect)
+{
     if (!surfaceRect.isEmpty())
         update(surfaceRect.translated(-offset_));
 }
 
-void SurfaceView::setAcceptedFormat(const QString& mimeType) {
+void SurfaceView::setAcceptedFormat(const QString& mimeType)
+{
     format_ = mimeType;
     setAcceptDrops(!mimeType.isEmpty());
 }
 
-void SurfaceView::paintEvent(QPaintEvent* event) {
+void SurfaceView::paintEvent(QPaintEvent* event)
+{
     QPainter p(this);
     const QRect r = event->rect();
     if (!surface_ || surface_->isNull()) {
@@ -38,29 +43,33 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
     p.drawImage(r.topLeft(), surface_->image(), r.translated(offset_));
 }
 
-void SurfaceView::mousePressEvent(QMouseEvent* event) {
+void SurfaceView::mousePressEvent(QMouseEvent* event)
+{
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+void SurfaceView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click)
         emit clicked();
 }
 
-void SurfaceView::dragEnterEvent(QDragEnterEvent* event) {
+void SurfaceView::dragEnterEvent(QDragEnterEvent* event)
+{
     if (event->mimeData()->hasFormat(format_))
         event->acceptProposedAction();
 }
 
-void SurfaceView::dragMoveEvent(QDragMoveEvent* event) {
+void SurfaceView::dragMoveEvent(QDragMoveEvent* event)
+{
     if (event->mimeData()->hasFormat(format_))
         event->acceptProposedAction();
 }
 
-void SurfaceView::dropEvent(QDropEvent* event) {
+void SurfaceView::dropEvent(QDropEvent* event)
+{
     if (!event->mimeData()->hasFormat(format_))
         return;
     event->acceptProposedAction();

@@ -8,10 +8,13 @@ namespace ui {
 
 // Numbers as the learner reads them in labels, messages and the record file: decimal,
 // one leading blank in the sign position for values that are not negative.
-QString numberText(float value);   // up to 7 significant digits
+QString numberText(float value);  // up to 7 significant digits
 QString numberText(double value);  // up to 15 significant digits
 QString numberText(long long value);
-inline QString numberText(int value) { return numberText(static_cast<long long>(value)); }
+inline QString numberText(int value)
+{
+    return numberText(static_cast<long long>(value));
+}
 
 // A number as the record file writes it: numberText plus one trailing blank.
 QString recordNumberText(long long value);

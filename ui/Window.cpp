@@ -12,7 +12,9 @@
 namespace ui {
 
 Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
-    : QWidget(parent, Qt::Window), id_(id), registry_(registry)
+    : QWidget(parent, Qt::Window),
+      id_(id),
+      registry_(registry)
 {
     setObjectName(registry.nameOf(id));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -37,11 +37,11 @@ protected:
 
     // Redraws the window's own content into drawingSurface(), which has been filled
     // with the background colour. Runs on every repaint.
-    virtual void Form_Paint() {}
+    virtual void Form_Paint() { }
     // Text the window draws itself goes over the surface straight to the screen, so it
     // stays sharp when the design is scaled up. Runs after Form_Paint, never during a wipe.
-    virtual void Form_PaintText(QPainter&) {}
-    virtual void Form_Resize() {}
+    virtual void Form_PaintText(QPainter&) { }
+    virtual void Form_Resize() { }
 
     // Moves the keyboard focus `count` steps along the tab order once the current
     // handler has returned, as typed Tab keys would.

@@ -7,10 +7,13 @@
 namespace ui {
 
 namespace {
-int key(WinId id) { return static_cast<int>(id); }
+int key(WinId id)
+{
+    return static_cast<int>(id);
+}
 }  // namespace
 
-WindowRegistry::WindowRegistry(Namer nameOf) : nameOf_(std::move(nameOf)) {}
+WindowRegistry::WindowRegistry(Namer nameOf) : nameOf_(std::move(nameOf)) { }
 
 WindowRegistry::~WindowRegistry()
 {

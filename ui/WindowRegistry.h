@@ -30,7 +30,7 @@ public:
     QString nameOf(WinId id) const { return nameOf_(id); }
 
     Window* find(WinId id) const;  // the open window, or nullptr
-    Window* window(WinId id);      // refer: creates it hidden when it is not open
+    Window* window(WinId id);  // refer: creates it hidden when it is not open
     bool isShown(WinId id) const;  // open and visible
 
     // Creates the window when needed and brings it to the learner whatever state it was

@@ -57,6 +57,6 @@ struct ClickOutcome {
 
 // Records the click on part `clicked` for `question` in the store and the page memory.
 ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, AnswerStore& store, int question, int clicked,
-    ClickSource source = ClickSource::Label);
+                         ClickSource source = ClickSource::Label);
 
 }  // namespace evaluation::model

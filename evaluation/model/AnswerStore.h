@@ -26,9 +26,9 @@ public:
 private:
     static bool inRange(int question) { return question >= 0 && question < kSlots; }
 
-    std::array<bool, kSlots> answered_ {};
-    std::array<bool, kSlots> right_ {};
-    std::array<int, kSlots> choice_ {};
+    std::array<bool, kSlots> answered_{};
+    std::array<bool, kSlots> right_{};
+    std::array<int, kSlots> choice_{};
 };
 
 }  // namespace evaluation::model

@@ -18,7 +18,7 @@ struct Score {
     // JumlahBetul / 15 * 100, each operation rounded to single precision: this is the
     // number the learner and the record see (8 right read 53.33334).
     float NilaiTes = 0.0f;
-    std::array<std::int16_t, kQuestionCount + 1> BetulSalah {};  // 1 right, 0 wrong; slots 1..15
+    std::array<std::int16_t, kQuestionCount + 1> BetulSalah{};  // 1 right, 0 wrong; slots 1..15
 };
 
 Score scoreOf(const AnswerStore& store);

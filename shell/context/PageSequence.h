@@ -11,8 +11,17 @@ namespace shell {
 // The lesson windows that opening the test closes, in the order they are closed; the
 // test's opener closes the conclusion page too (first or last, as it goes).
 inline constexpr ui::WinId kLessonWindowsClosedByTest[] = {
-    win::FrmIsi1, win::FrmIsi12,  win::FrmIsi13, win::FrmIsi131, win::FrmIsi132, win::FrmIsi14,
-    win::FrmIsi2, win::FrmIsi21, win::FrmIsi211, win::FrmIsi22,  win::FrmIsi23,
+    win::FrmIsi1,
+    win::FrmIsi12,
+    win::FrmIsi13,
+    win::FrmIsi131,
+    win::FrmIsi132,
+    win::FrmIsi14,
+    win::FrmIsi2,
+    win::FrmIsi21,
+    win::FrmIsi211,
+    win::FrmIsi22,
+    win::FrmIsi23,
 };
 void closeLessonWindows(ui::WindowRegistry& windows);
 

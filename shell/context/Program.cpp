@@ -41,7 +41,10 @@ qint64 StudyClock::elapsedSeconds() const
 }
 
 Program::Program(ui::Platform& platform, QString recordFileName)
-    : platform_(platform), windows_(&win::name), record_(*this, std::move(recordFileName)), studyClock_(platform)
+    : platform_(platform),
+      windows_(&win::name),
+      record_(*this, std::move(recordFileName)),
+      studyClock_(platform)
 {
     // Ending the program closes the record with every written line kept.
     QObject::connect(&windows_, &ui::WindowRegistry::ending, &windows_, [this] { record_.close(); });
@@ -63,7 +66,8 @@ QString pdfNameFor(const QWidget& window, const QDateTime& now)
     QString page = window.objectName();
     if (page.startsWith(QLatin1String("Frm"), Qt::CaseInsensitive))
         page.remove(0, 3);
-    const QString stem = QStringLiteral("cetak-%1-%2").arg(page.toLower(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    const QString stem =
+        QStringLiteral("cetak-%1-%2").arg(page.toLower(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QString name = stem + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(name); ++n)
         name = QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
@@ -81,19 +85,23 @@ bool Program::print(QWidget* window)
     case Kind::Printed:
         return true;
     case Kind::SavedAsPdf:
-        platform_.messageBox(window, ui::Platform::Icon::Information, QStringLiteral("Help"),
+        platform_.messageBox(window,
+                             ui::Platform::Icon::Information,
+                             QStringLiteral("Help"),
                              QStringLiteral("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas "
                                             "%1 di folder %2.")
                                  .arg(pdf, QDir::toNativeSeparators(QDir::currentPath())));
         return true;
     case Kind::PrinterFailed:
-        report(window, {QStringLiteral("Halaman ini tidak dapat dicetak. Printer \"%1\" melaporkan kesalahan.")
-                            .arg(outcome.printerName)});
+        report(window,
+               {QStringLiteral("Halaman ini tidak dapat dicetak. Printer \"%1\" melaporkan kesalahan.")
+                    .arg(outcome.printerName)});
         return false;
     case Kind::PdfFailed:
-        report(window, {QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
-                                       "berkas %1 tidak dapat ditulis: %2")
-                            .arg(pdf, outcome.reason)});
+        report(window,
+               {QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
+                               "berkas %1 tidak dapat ditulis: %2")
+                    .arg(pdf, outcome.reason)});
         return false;
     }
     return false;

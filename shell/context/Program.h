@@ -25,7 +25,7 @@ class Program;
 // opens it afresh (a learner who frees the disk can go on).
 class RecordBook {
 public:
-    RecordBook(Program& program, QString fileName) : program_(program), file_(std::move(fileName)) {}
+    RecordBook(Program& program, QString fileName) : program_(program), file_(std::move(fileName)) { }
 
     // Opens the record for appending; false (and the learner told) when it cannot be.
     bool open(QWidget* over);
@@ -45,7 +45,7 @@ private:
 // read from it when the learner goes to the test.
 class StudyClock {
 public:
-    explicit StudyClock(ui::Platform& platform) : platform_(platform) {}
+    explicit StudyClock(ui::Platform& platform) : platform_(platform) { }
     void start();
     QDateTime started() const { return start_; }
     qint64 elapsedSeconds() const;

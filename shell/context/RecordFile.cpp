@@ -42,7 +42,7 @@ QString reasonFor(int error, const QString& name)
 
 }  // namespace
 
-RecordFile::RecordFile(QString fileName) : fileName_(std::move(fileName)) {}
+RecordFile::RecordFile(QString fileName) : fileName_(std::move(fileName)) { }
 
 RecordFile::~RecordFile()
 {
@@ -64,7 +64,7 @@ std::optional<Failure> RecordFile::open()
     const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0)
         return failure(errno);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return failure(kNotRegular);
@@ -78,7 +78,7 @@ std::optional<Failure> RecordFile::appendLine(const QString& text)
     if (!isOpen())
         if (auto opened = open())
             return opened;
-    struct stat before {};
+    struct stat before { };
     if (::fstat(fd_, &before) != 0)
         return failure(errno);
     const QByteArray line = text.toUtf8() + "\r\n";

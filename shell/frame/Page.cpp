@@ -4,8 +4,7 @@
 
 namespace shell {
 
-Page::Page(ui::WinId id, Program& program, const PageLook& look)
-    : PagedWindow(id, program.windows()), program_(program)
+Page::Page(ui::WinId id, Program& program, const PageLook& look) : PagedWindow(id, program.windows()), program_(program)
 {
     setFont(look.font);
     QPalette palette = this->palette();

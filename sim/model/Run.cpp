@@ -7,20 +7,23 @@ namespace sim::model {
 
 namespace {
 
-int Clamp(int v, SliderRange r) {
+int Clamp(int v, SliderRange r)
+{
     // A scroll bar may end up with its minimum above its maximum on a tiny area.
     return std::clamp(v, std::min(r.min, r.max), std::max(r.min, r.max));
 }
 
 }  // namespace
 
-PositionRanges PositionRangesFor(AreaSize area) {
+PositionRanges PositionRangesFor(AreaSize area)
+{
     const int mx = static_cast<int>(std::nearbyint(area.width / 2.0 - 20.0));
     const int my = static_cast<int>(std::nearbyint(area.height / 2.0 - 10.0));
     return {{-mx, mx}, {-my, my}, {-200, 200}};
 }
 
-PositionRanges InitRun(RunState& s, Sliders& sliders, int chargeIndex, AreaSize area) {
+PositionRanges InitRun(RunState& s, Sliders& sliders, int chargeIndex, AreaSize area)
+{
     s.StepCount = 0;
     s.StepDir = 1;
     s.TimeStep = 0.2;
@@ -68,7 +71,8 @@ PositionRanges InitRun(RunState& s, Sliders& sliders, int chargeIndex, AreaSize 
     return ranges;
 }
 
-void AdvanceStep(RunState& s) {
+void AdvanceStep(RunState& s)
+{
     const double q2 = s.Charge * s.Charge;
     const double m2 = s.Mass * s.Mass;
     const double w2 = s.Omega * s.Omega;
@@ -90,7 +94,8 @@ void AdvanceStep(RunState& s) {
     s.VelZ = s.VelZ + s.AccZ * dt;
 }
 
-void ProjectPass(RunState& s, const Bounds& b) {
+void ProjectPass(RunState& s, const Bounds& b)
+{
     s.ZShiftX = s.PosZ * std::cos(s.ProjAngle);
     s.ZShiftY = s.PosZ * std::sin(s.ProjAngle);
     const Point p = ToScreen(b, s.PosX, s.PosY);
@@ -98,7 +103,8 @@ void ProjectPass(RunState& s, const Bounds& b) {
     s.ScreenX = p.x - s.ZShiftX;
 }
 
-StopReason StopTests(const RunState& s, const Bounds& b, PathStyle style) {
+StopReason StopTests(const RunState& s, const Bounds& b, PathStyle style)
+{
     if (s.ScreenY - 1.5 * SpriteOffY < DrawAreaTop || s.ScreenY + 1.5 * SpriteOffY > b.H) {
         return StopReason::YEdge;
     }
@@ -111,21 +117,23 @@ StopReason StopTests(const RunState& s, const Bounds& b, PathStyle style) {
     return StopReason::None;
 }
 
-StopReason Pass(RunState& s, const Bounds& b, PathStyle style) {
+StopReason Pass(RunState& s, const Bounds& b, PathStyle style)
+{
     AdvanceStep(s);
     ProjectPass(s, b);
     CountStep(s);
     return StopTests(s, b, style);
 }
 
-void StartReplay(RunState& s) {
+void StartReplay(RunState& s)
+{
     s.StepCount = s.LastStepCount;
     s.StepDir = -1;
     s.TimeStep = -0.2;
 }
 
-StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle style,
-                   AreaSize area) {
+StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle style, AreaSize area)
+{
     if (style == PathStyle::Shading && s.LastOffZ < 0.0f) {
         StartReplay(s);
         return StartKind::Replay;
@@ -134,7 +142,8 @@ StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle sty
     return StartKind::Prepared;
 }
 
-void EndRun(RunState& s, const Sliders& sliders) {
+void EndRun(RunState& s, const Sliders& sliders)
+{
     s.LastOffX = static_cast<float>(s.PosX - sliders.x);
     s.LastOffY = static_cast<float>(s.PosY - sliders.y);
     const double offZ = s.PosZ - sliders.z;

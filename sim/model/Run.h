@@ -38,9 +38,9 @@ namespace sim::model {
 // Slider positions as the learner sets them.
 struct Sliders {
     int bz = 0, ex = 0, ey = 0, ez = 0;  // -500..500
-    int x = 0, y = 0, z = 0;             // see PositionRanges; z -200..200
-    int vx = 0, vy = 0;                  // -1000..1000
-    int vz = 0;                          // -500..500
+    int x = 0, y = 0, z = 0;  // see PositionRanges; z -200..200
+    int vx = 0, vy = 0;  // -1000..1000
+    int vz = 0;  // -500..500
 };
 
 struct SliderRange {
@@ -54,8 +54,14 @@ struct PositionRanges {
 // +-(H / 2 - 10), rounded to whole numbers with ties to even; z is always +-200.
 PositionRanges PositionRangesFor(AreaSize area);
 
-inline float FieldFromSlider(int position) { return static_cast<float>(position / 100.0); }
-inline double VelocityFromSlider(int position) { return position / 100.0; }
+inline float FieldFromSlider(int position)
+{
+    return static_cast<float>(position / 100.0);
+}
+inline double VelocityFromSlider(int position)
+{
+    return position / 100.0;
+}
 
 enum class PathStyle { Dotted = 1, Shading = 2 };
 
@@ -106,7 +112,10 @@ void AdvanceStep(RunState& s);
 // ZShiftX/Y and ScreenX/Y of the current position.
 void ProjectPass(RunState& s, const Bounds& b);
 
-inline void CountStep(RunState& s) { s.StepCount += s.StepDir; }
+inline void CountStep(RunState& s)
+{
+    s.StepCount += s.StepDir;
+}
 
 // The three stop tests, taken literally: the y test compares the top edge with the
 // drawing area's window position (DrawAreaTop) and the bottom edge with its inner
@@ -121,8 +130,7 @@ StopReason Pass(RunState& s, const Bounds& b, PathStyle style);
 // below its starting z, the backward replay (StepCount = LastStepCount, StepDir = -1,
 // TimeStep = -0.2, state as the last run left it); otherwise InitRun.
 enum class StartKind { Prepared, Replay };
-StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle style,
-                   AreaSize area);
+StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle style, AreaSize area);
 void StartReplay(RunState& s);
 
 // End-of-run record against the sliders as they are when the run ends. A z offset

@@ -6,15 +6,22 @@ namespace sim::model {
 
 namespace {
 
-Point Offset(Point p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
+Point Offset(Point p, double dx, double dy)
+{
+    return {p.x + dx, p.y + dy};
+}
 
 // Barb that starts at the tip and ends (dx, dy) from it.
-Segment Barb(Point tip, double dx, double dy) { return {tip, Offset(tip, dx, dy)}; }
+Segment Barb(Point tip, double dx, double dy)
+{
+    return {tip, Offset(tip, dx, dy)};
+}
 
 // Arrows along the oblique z axis (Ez, Bz) share their barb rules: the first barb
 // ends at (+1, -3) and the second at (+4, 0), mirrored for negative values; for
 // positive values the second starts at (+2, +1) so the head does not close up.
-void ObliqueHead(Arrow& a, float value) {
+void ObliqueHead(Arrow& a, float value)
+{
     const Point t = a.shaft.to;
     if (value < 0.0f) {
         a.barb1 = Barb(t, -1, 3);
@@ -23,11 +30,13 @@ void ObliqueHead(Arrow& a, float value) {
         a.barb1 = Barb(t, 1, -3);
         a.barb2 = Barb(t, 4, 0);
     }
-    if (value > 0.0f) a.barb2.from = Offset(t, 2, 1);
+    if (value > 0.0f)
+        a.barb2.from = Offset(t, 2, 1);
 }
 
 // An arrow along the oblique z axis from `from`, 20 pixels per unit of field.
-Arrow ObliqueArrow(Point from, float field) {
+Arrow ObliqueArrow(Point from, float field)
+{
     const double angle = ProjAngle();
     const float len = 20.0f * field;
     Arrow a;
@@ -39,15 +48,18 @@ Arrow ObliqueArrow(Point from, float field) {
 
 }  // namespace
 
-SpriteOffsets SpriteOffsetsFor(int pictureWidth, int pictureHeight) {
+SpriteOffsets SpriteOffsetsFor(int pictureWidth, int pictureHeight)
+{
     return {pictureWidth / 2.0 + 1.0, std::nearbyint(pictureHeight / 2.0)};
 }
 
-AreaSize DrawAreaFor(int windowInnerWidth, int windowInnerHeight) {
+AreaSize DrawAreaFor(int windowInnerWidth, int windowInnerHeight)
+{
     return {windowInnerWidth - 15, windowInnerHeight - 75};
 }
 
-Bounds SetBounds(AreaSize area) {
+Bounds SetBounds(AreaSize area)
+{
     Bounds b;
     b.W = area.width;
     b.H = area.height;
@@ -58,34 +70,40 @@ Bounds SetBounds(AreaSize area) {
     return b;
 }
 
-Point ToScreen(const Bounds& b, double x, double y) {
+Point ToScreen(const Bounds& b, double x, double y)
+{
     const double sx = b.W / (b.XMax - b.XMin) * (x - b.XMin);
     const float sy = static_cast<float>(b.H / (b.YMax - b.YMin) * (b.YMax - y));
     return {sx, sy};
 }
 
-Point ToWorld(const Bounds& b, double sx, double sy) {
+Point ToWorld(const Bounds& b, double sx, double sy)
+{
     return {sx * (b.XMax - b.XMin) / b.W + b.XMin, b.YMax - sy * (b.YMax - b.YMin) / b.H};
 }
 
-double SetAngle(double degrees) {
+double SetAngle(double degrees)
+{
     const float pi = static_cast<float>(4.0 * std::atan(1.0));
     const float perDegree = pi / 180.0f;
     return degrees * static_cast<double>(perDegree);
 }
 
-double ProjAngle() {
+double ProjAngle()
+{
     static const double angle = SetAngle(30.0);
     return angle;
 }
 
-Point Project(const Bounds& b, double x, double y, double z) {
+Point Project(const Bounds& b, double x, double y, double z)
+{
     const Point s = ToScreen(b, x, y);
     const double a = ProjAngle();
     return {s.x - z * std::cos(a), s.y + z * std::sin(a)};
 }
 
-Axes DrawAxes(const Bounds& b) {
+Axes DrawAxes(const Bounds& b)
+{
     Axes ax;
     const Point o = ToScreen(b, 0, 0);
     const Point a = ToScreen(b, b.XMax, 0);
@@ -109,7 +127,8 @@ Axes DrawAxes(const Bounds& b) {
     return ax;
 }
 
-Arrow DrawEArrow(const Bounds& b, int k, float fieldEx, float fieldEy, float fieldEz) {
+Arrow DrawEArrow(const Bounds& b, int k, float fieldEx, float fieldEy, float fieldEz)
+{
     Arrow a;
     const Point o = ToScreen(b, 0, 0);
     if (k == 1) {
@@ -126,12 +145,13 @@ Arrow DrawEArrow(const Bounds& b, int k, float fieldEx, float fieldEy, float fie
     return a;
 }
 
-Arrow DrawBzArrow(const Bounds& b, float fieldBz) {
+Arrow DrawBzArrow(const Bounds& b, float fieldBz)
+{
     return ObliqueArrow(ToScreen(b, -13, 0), fieldBz);
 }
 
-VArrow DrawVArrow(const Bounds& b, int k, int sliderX, int sliderY, int sliderZ, int sliderV,
-                  PanelCorner panel) {
+VArrow DrawVArrow(const Bounds& b, int k, int sliderX, int sliderY, int sliderZ, int sliderV, PanelCorner panel)
+{
     const double angle = ProjAngle();
     const double dx = sliderZ * std::cos(angle);
     const double dy = sliderZ * std::sin(angle);
@@ -168,8 +188,8 @@ VArrow DrawVArrow(const Bounds& b, int k, int sliderX, int sliderY, int sliderZ,
     return r;
 }
 
-ChargePlacement PlaceCharge(const Bounds& b, double startX, double startY, double z,
-                            SpriteOffsets offsets) {
+ChargePlacement PlaceCharge(const Bounds& b, double startX, double startY, double z, SpriteOffsets offsets)
+{
     const Point s = ToScreen(b, startX, startY);
     const double angle = ProjAngle();
     ChargePlacement c;

@@ -115,8 +115,7 @@ struct PanelCorner {
     double left = 0.0;  // panel's top-left in drawing-area pixels
     double top = 0.0;
 };
-VArrow DrawVArrow(const Bounds& b, int k, int sliderX, int sliderY, int sliderZ, int sliderV,
-                  PanelCorner panel);
+VArrow DrawVArrow(const Bounds& b, int k, int sliderX, int sliderY, int sliderZ, int sliderV, PanelCorner panel);
 
 // Window positions (top-left corners) of the shadow and charge pictures for the
 // start point (startX, startY) at height z.
@@ -128,6 +127,9 @@ ChargePlacement PlaceCharge(const Bounds& b, double startX, double startY, doubl
                             SpriteOffsets offsets = {SpriteOffX, SpriteOffY});
 
 // Which shadow picture goes with a start height: 1 (dark) for z >= 0, 0 (light) below.
-inline int ShadowIndexFor(double z) { return z >= 0.0 ? 1 : 0; }
+inline int ShadowIndexFor(double z)
+{
+    return z >= 0.0 ? 1 : 0;
+}
 
 }  // namespace sim::model

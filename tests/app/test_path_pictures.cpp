@@ -66,8 +66,11 @@ void TestPathPictures::notePictureIsTheSimulationsPicture()
     const lessons::TrajectorySetup s = lessons::trajectorySetup(trajectory);
     // The drawing area with its axes and the field and velocity arrows, as the window
     // shows them, around the setup's origin.
-    const QImage expected = sim::renderPath(s.sliders, s.style, s.size,
-        {.maxPasses = s.passes, .fieldArrows = true, .velocityArrows = true, .origin = s.origin});
+    const QImage expected =
+        sim::renderPath(s.sliders,
+                        s.style,
+                        s.size,
+                        {.maxPasses = s.passes, .fieldArrows = true, .velocityArrows = true, .origin = s.origin});
     QCOMPARE(shown.size(), expected.size());
     QString first;
     QVERIFY2(differences(shown, expected, first) == 0, qPrintable(first));
@@ -89,8 +92,10 @@ void TestPathPictures::optionPictureIsTheSimulationsPicture()
     const QImage shown = shownPicture(f, win::FrmIsi51k, name.constData());
     const evaluation::QuestionPath& path = evaluation::crossedFieldsChoices()[static_cast<std::size_t>(option - 1)];
     // The dotted path with the axes and the charge at its start, no arrows.
-    const QImage expected = sim::renderPath(path.sliders, sim::model::PathStyle::Dotted, shown.size(),
-        {.maxPasses = path.passes, .charge = true, .origin = path.origin});
+    const QImage expected = sim::renderPath(path.sliders,
+                                            sim::model::PathStyle::Dotted,
+                                            shown.size(),
+                                            {.maxPasses = path.passes, .charge = true, .origin = path.origin});
     QString first;
     QVERIFY2(differences(shown, expected, first) == 0, qPrintable(first));
 }

@@ -28,8 +28,8 @@ public:
         if (!area) {
             xcb_delete_property(c_, root_, name);
         } else {
-            const uint32_t v[4] = {uint32_t(area->x()), uint32_t(area->y()), uint32_t(area->width()),
-                                   uint32_t(area->height())};
+            const uint32_t v[4] = {
+                uint32_t(area->x()), uint32_t(area->y()), uint32_t(area->width()), uint32_t(area->height())};
             xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, name, XCB_ATOM_CARDINAL, 32, 4, v);
         }
         xcb_aux_sync();
@@ -39,8 +39,14 @@ public:
         if (resources.isEmpty())
             xcb_delete_property(c_, root_, XCB_ATOM_RESOURCE_MANAGER);
         else
-            xcb_change_property(c_, XCB_PROP_MODE_REPLACE, root_, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 8,
-                                uint32_t(resources.size()), resources.constData());
+            xcb_change_property(c_,
+                                XCB_PROP_MODE_REPLACE,
+                                root_,
+                                XCB_ATOM_RESOURCE_MANAGER,
+                                XCB_ATOM_STRING,
+                                8,
+                                uint32_t(resources.size()),
+                                resources.constData());
         xcb_aux_sync();
     }
 
@@ -120,8 +126,8 @@ void TestX11Screen::leavesOtherSetupsToQt_data()
     QTest::newRow("desktop at 144 dpi") << QByteArray("Xft.dpi: 144\n") << QByteArray() << QByteArray();
     QTest::newRow("another platform") << QByteArray() << QByteArray("QT_QPA_PLATFORM") << QByteArray("offscreen");
     QTest::newRow("wayland session") << QByteArray() << QByteArray("XDG_SESSION_TYPE") << QByteArray("wayland");
-    QTest::newRow("screen factors for Qt") << QByteArray() << QByteArray("QT_SCREEN_SCALE_FACTORS")
-                                           << QByteArray("1.5");
+    QTest::newRow("screen factors for Qt")
+        << QByteArray() << QByteArray("QT_SCREEN_SCALE_FACTORS") << QByteArray("1.5");
 }
 
 void TestX11Screen::leavesOtherSetupsToQt()

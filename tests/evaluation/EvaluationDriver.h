@@ -15,6 +15,7 @@ struct QuestionKey {
 };
 
 // Every question's page and right option.
+// clang-format off
 inline const QuestionKey kKeys[] = {
     {1, shell::win::FrmIsi51a, 1},
     {2, shell::win::FrmIsi51a, 3},
@@ -32,6 +33,7 @@ inline const QuestionKey kKeys[] = {
     {14, shell::win::FrmIsi51p, 4},
     {15, shell::win::FrmIsi51q, 2},
 };
+// clang-format on
 
 inline QByteArray name(const char* prefix, int index)
 {

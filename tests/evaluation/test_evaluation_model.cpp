@@ -24,22 +24,22 @@ void TestEvaluationModel::scoringReadsAsRecorded_data()
     QTest::addColumn<QString>("grade");
     QTest::addColumn<QString>("verdicts");
 
-    QTest::newRow("none") << QList<int> {} << " 0"
+    QTest::newRow("none") << QList<int>{} << " 0"
                           << "Anda gagal (E), dan masih perlu mengulang materi"
                           << "T/F   :  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 ";
-    QTest::newRow("8") << QList<int> {1, 2, 3, 4, 5, 6, 7, 8} << " 53.33334"
+    QTest::newRow("8") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << " 53.33334"
                        << "Anda kurang menguasai materi (D)"
                        << "T/F   :  1  1  1  1  1  1  1  1  0  0  0  0  0  0  0 ";
-    QTest::newRow("9") << QList<int> {2, 4, 6, 8, 10, 12, 14, 15, 1} << " 60"
+    QTest::newRow("9") << QList<int>{2, 4, 6, 8, 10, 12, 14, 15, 1} << " 60"
                        << "Anda cukup menguasai materi (C)"
                        << "T/F   :  1  1  0  1  0  1  0  1  0  1  0  1  0  1  1 ";
-    QTest::newRow("12") << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << " 80"
+    QTest::newRow("12") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << " 80"
                         << "Penguasaan materi Anda Bagus (B)"
                         << "T/F   :  1  1  1  1  1  1  1  1  1  1  1  1  0  0  0 ";
-    QTest::newRow("13") << QList<int> {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << " 86.66666"
+    QTest::newRow("13") << QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << " 86.66666"
                         << "Penguasaan materi Anda sangat memuaskan (A)"
                         << "T/F   :  0  0  1  1  1  1  1  1  1  1  1  1  1  1  1 ";
-    QTest::newRow("15") << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << " 100"
+    QTest::newRow("15") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << " 100"
                         << "Penguasaan materi Anda sangat memuaskan (A)"
                         << "T/F   :  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1 ";
 }
@@ -64,7 +64,7 @@ void TestEvaluationModel::scoringReadsAsRecorded()
     QCOMPARE(scoreText(result), score);
     QCOMPARE(gradeMessage(result.NilaiTes), grade);
     QCOMPARE(recordLines(result, QStringLiteral("00:07:42")),
-        QStringList({QStringLiteral("nilai : ") + score, verdicts, QStringLiteral("waktu test : 00:07:42")}));
+             QStringList({QStringLiteral("nilai : ") + score, verdicts, QStringLiteral("waktu test : 00:07:42")}));
 }
 
 void TestEvaluationModel::gradeBandsAreClosedAndTestedInOrder_data()
@@ -93,7 +93,7 @@ void TestEvaluationModel::slotsOutsideTheStoreReadEmptyAndTakeNothing()
     // A page shown for a question number the store has no slot for must not write
     // past the store.
     AnswerStore store;
-    const AnswerTable table {1, 10, 2, AnswerTable::Memory::Option, {{26, 1}}};
+    const AnswerTable table{1, 10, 2, AnswerTable::Memory::Option, {{26, 1}}};
     PageMemory memory;
     const ClickOutcome outcome = answerClick(table, memory, store, 26, 1);
     QVERIFY(!outcome.warning);

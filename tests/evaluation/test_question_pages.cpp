@@ -89,42 +89,43 @@ void TestQuestionPages::answerClickRules_data()
 
     const WinId d = shell::win::FrmIsi51d;
     const QString changed7 = QStringLiteral("Anda telah mengubah jawaban Soal  7");
-    QTest::newRow("first answer, right") << Clicks {question(7), option(d, 4)} << QStringList {} << 0 << d
-                                         << QList<int> {4, 9};
+    QTest::newRow("first answer, right") << Clicks{question(7), option(d, 4)} << QStringList{} << 0 << d
+                                         << QList<int>{4, 9};
     QTest::newRow("changed to a wrong one")
-        << Clicks {question(7), option(d, 4), option(d, 2)} << QStringList {changed7} << 1 << d << QList<int> {2, 7};
-    QTest::newRow("the same again") << Clicks {question(7), option(d, 4), option(d, 2), option(d, 2)}
-                                    << QStringList {changed7} << 2 << d << QList<int> {2, 7};
+        << Clicks{question(7), option(d, 4), option(d, 2)} << QStringList{changed7} << 1 << d << QList<int>{2, 7};
+    QTest::newRow("the same again") << Clicks{question(7), option(d, 4), option(d, 2), option(d, 2)}
+                                    << QStringList{changed7} << 2 << d << QList<int>{2, 7};
     // The memory holds the option, the warning compares the clicked part.
     QTest::newRow("exponent of the chosen option")
-        << Clicks {question(7), option(d, 4), option(d, 9)} << QStringList {changed7} << 0 << d << QList<int> {4, 9};
+        << Clicks{question(7), option(d, 4), option(d, 9)} << QStringList{changed7} << 0 << d << QList<int>{4, 9};
     QTest::newRow("main part after its exponent")
-        << Clicks {question(7), option(d, 9), option(d, 4)} << QStringList {} << 0 << d << QList<int> {4, 9};
+        << Clicks{question(7), option(d, 9), option(d, 4)} << QStringList{} << 0 << d << QList<int>{4, 9};
     const WinId j = shell::win::FrmIsi51j;
     QTest::newRow("denominator chooses its option")
-        << Clicks {question(12), option(j, 6)} << QStringList {} << 0 << j << QList<int> {1, 6};
+        << Clicks{question(12), option(j, 6)} << QStringList{} << 0 << j << QList<int>{1, 6};
     const WinId q = shell::win::FrmIsi51q;
     const QString changed15 = QStringLiteral("Anda telah mengubah jawaban Soal  15");
-    QTest::newRow("three parts: another part warns") << Clicks {question(15), option(q, 12), option(q, 7)}
-                                                     << QStringList {changed15} << 0 << q << QList<int> {2, 7, 12};
+    QTest::newRow("three parts: another part warns") << Clicks{question(15), option(q, 12), option(q, 7)}
+                                                     << QStringList{changed15} << 0 << q << QList<int>{2, 7, 12};
     QTest::newRow("three parts: the same part")
-        << Clicks {question(15), option(q, 12), option(q, 12)} << QStringList {} << 0 << q << QList<int> {2, 7, 12};
+        << Clicks{question(15), option(q, 12), option(q, 12)} << QStringList{} << 0 << q << QList<int>{2, 7, 12};
     const WinId k = shell::win::FrmIsi51k;
     QTest::newRow("picture and caption keep their own memories")
-        << Clicks {question(5), picture(3), picture(2), option(k, 2)}
-        << QStringList {QStringLiteral("Anda mengubah jawaban Soal  5"),
-               QStringLiteral("Anda telah mengubah jawaban Soal  5")}
-        << 1 << k << QList<int> {2};
+        << Clicks{question(5), picture(3), picture(2), option(k, 2)}
+        << QStringList{QStringLiteral("Anda mengubah jawaban Soal  5"),
+                       QStringLiteral("Anda telah mengubah jawaban Soal  5")}
+        << 1 << k << QList<int>{2};
     QTest::newRow("picture marks its caption")
-        << Clicks {question(5), picture(4)} << QStringList {} << 1 << k << QList<int> {4};
+        << Clicks{question(5), picture(4)} << QStringList{} << 1 << k << QList<int>{4};
     const WinId a = shell::win::FrmIsi51a;
     QTest::newRow("trajectory page: one memory for four questions")
-        << Clicks {question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 1)}
-        << QStringList {QStringLiteral("Anda telah mengubah jawaban Soal  1")} << 0 << a << QList<int> {1};
-    QTest::newRow("statements") << Clicks {question(13), option(shell::win::FrmIsi51l, 3),
-        option(shell::win::FrmIsi51l, 5)}
-                                << QStringList {QStringLiteral("Anda telah mengubah jawaban Soal  13")} << 1
-                                << shell::win::FrmIsi51l << QList<int> {5};
+        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 1)}
+        << QStringList{QStringLiteral("Anda telah mengubah jawaban Soal  1")} << 0 << a << QList<int>{1};
+    QTest::newRow("statements") << Clicks{question(13),
+                                          option(shell::win::FrmIsi51l, 3),
+                                          option(shell::win::FrmIsi51l, 5)}
+                                << QStringList{QStringLiteral("Anda telah mengubah jawaban Soal  13")} << 1
+                                << shell::win::FrmIsi51l << QList<int>{5};
 }
 
 void TestQuestionPages::answerClickRules()
@@ -165,16 +166,16 @@ void TestQuestionPages::trajectorySetups_data()
 
     QTest::newRow("1") << 1 << "( vy , vz = kec. partikel , Bz = medan magnet )"
                        << "garis lurus"
-                       << "heliks" << QStringList {"Label8", "Label10", "Label1"} << 1;
+                       << "heliks" << QStringList{"Label8", "Label10", "Label1"} << 1;
     QTest::newRow("2") << 2 << "( Ey = medan listrik, Bz = medan magnet )"
                        << "titik/diam"
-                       << "heliks" << QStringList {"Label11", "Label1"} << 0;
+                       << "heliks" << QStringList{"Label11", "Label1"} << 0;
     QTest::newRow("3") << 3 << "( vy = kec. partikel, Ex = medan listrik )"
                        << "garis lurus"
-                       << "heliks" << QStringList {"Label8", "Label3"} << 0;
+                       << "heliks" << QStringList{"Label8", "Label3"} << 0;
     QTest::newRow("4") << 4 << "( Bz = medan magnet )"
                        << "garis lurus"
-                       << "titik/diam" << QStringList {"Label1"} << 0;
+                       << "titik/diam" << QStringList{"Label1"} << 0;
 }
 
 void TestQuestionPages::trajectorySetups()

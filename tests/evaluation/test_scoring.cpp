@@ -119,7 +119,7 @@ void TestScoring::scoring_data()
     QTest::addColumn<QString>("score");
     QTest::addColumn<QString>("grade");
 
-    QTest::newRow("none answered") << QList<int> {} << QList<int> {} << " 0"
+    QTest::newRow("none answered") << QList<int>{} << QList<int>{} << " 0"
                                    << "Anda gagal (E), dan masih perlu mengulang materi";
     QTest::newRow("8 right") << range(1, 8) << range(1, 15) << " 53.33334"
                              << "Anda kurang menguasai materi (D)";
@@ -165,8 +165,8 @@ void TestScoring::scoring()
         QVERIFY2(!shows(item, isRight ? Ink::Red : Ink::Black), name("Label1_", q));
     }
     QCOMPARE(f.recordContent(),
-        "Ani\r\nwaktu belajar : 00:00:00\r\nnilai : " + score.toLatin1() + "\r\n" + verdicts(right)
-            + "\r\nwaktu test : 00:07:42\r\n");
+             "Ani\r\nwaktu belajar : 00:00:00\r\nnilai : " + score.toLatin1() + "\r\n" + verdicts(right)
+                 + "\r\nwaktu test : 00:07:42\r\n");
     QVERIFY(!f.program().record().isOpen());
     QVERIFY(f.platform().messages.isEmpty());
 }
@@ -214,10 +214,10 @@ void TestScoring::twoLearnersInARowGetSeparateBlocks()
     f.click(shell::win::FrmIsi5, "ComPgUp");
 
     QCOMPARE(f.recordContent(),
-        "Ani\r\nwaktu belajar : 00:10:00\r\nnilai :  100\r\n" + verdicts(range(1, 15))
-            + "\r\nwaktu test : 00:05:00\r\n"
-              "Budi\r\nwaktu belajar : 00:02:00\r\nnilai :  0\r\n"
-            + kAllWrong + "\r\nwaktu test : 00:00:00\r\n");
+             "Ani\r\nwaktu belajar : 00:10:00\r\nnilai :  100\r\n" + verdicts(range(1, 15))
+                 + "\r\nwaktu test : 00:05:00\r\n"
+                   "Budi\r\nwaktu belajar : 00:02:00\r\nnilai :  0\r\n"
+                 + kAllWrong + "\r\nwaktu test : 00:00:00\r\n");
     QCOMPARE(text(f, "Text1"), QStringLiteral(" 0"));
     QCOMPARE(f.control<QLabel>(shell::win::FrmIsi6, "Label1_1")->text(), QStringLiteral("salah"));
 }
@@ -233,8 +233,8 @@ void TestScoring::secondScoreAppendsAgain()
     f.click(shell::win::FrmIsi5, "ComPgUp");
     const QByteArray lines = "nilai :  6.666667\r\n" + verdicts({6});
     QCOMPARE(f.recordContent(),
-        "Ani\r\nwaktu belajar : 00:00:00\r\n" + lines + "\r\nwaktu test : 00:00:00\r\n" + lines
-            + "\r\nwaktu test : 00:00:05\r\n");
+             "Ani\r\nwaktu belajar : 00:00:00\r\n" + lines + "\r\nwaktu test : 00:00:00\r\n" + lines
+                 + "\r\nwaktu test : 00:00:05\r\n");
     QVERIFY(f.platform().messages.isEmpty());
     QCOMPARE(text(f, "Text3"), QStringLiteral("00:00:05"));
 }

@@ -24,7 +24,7 @@ namespace {
 
 struct TextItem {
     QWidget* widget;
-    QRectF rect;     // where its text is drawn, window coordinates
+    QRectF rect;  // where its text is drawn, window coordinates
     QString problem;  // why it is cut off, if it is
 };
 
@@ -57,10 +57,13 @@ TextItem labelItem(QLabel& label, QWidget& window)
     const QSize needed = metrics.size(Qt::TextShowMnemonic, label.text());
     const QRect drawn = QStyle::alignedRect(label.layoutDirection(), label.alignment(), needed, label.contentsRect());
     const QRectF text = inWindow(label, window, drawn);
-    return {&label, text,
+    return {&label,
+            text,
             clipped(label, window, text) ? QStringLiteral("caption (%1 x %2) wider or taller than its box (%3 x %4)")
-                                               .arg(needed.width()).arg(needed.height())
-                                               .arg(label.contentsRect().width()).arg(label.contentsRect().height())
+                                               .arg(needed.width())
+                                               .arg(needed.height())
+                                               .arg(label.contentsRect().width())
+                                               .arg(label.contentsRect().height())
                                          : QString()};
 }
 
@@ -78,7 +81,8 @@ TextItem textBoxItem(QPlainTextEdit& box, QWidget& window)
         }
     }
     const QRectF inBox = inWindow(*box.viewport(), window, text);
-    return {&box, inBox, clipped(*box.viewport(), window, inBox) ? QStringLiteral("text runs out of its box") : QString()};
+    return {
+        &box, inBox, clipped(*box.viewport(), window, inBox) ? QStringLiteral("text runs out of its box") : QString()};
 }
 
 TextItem formulaItem(lessons::Formula& f, QWidget& window)
@@ -126,9 +130,20 @@ private slots:
 void TestLessonLayout::noTextCutOffOrOverlapping_data()
 {
     QTest::addColumn<WinId>("window");
-    for (WinId id : {win::FrmIsi1, win::FrmIsi2, win::FrmIsi3, win::FrmIsi11, win::FrmIsi12, win::FrmIsi13,
-                     win::FrmIsi131, win::Frmisi1311, win::FrmIsi132, win::FrmIsi14, win::FrmIsi21, win::FrmIsi211,
-                     win::FrmIsi22, win::FrmIsi23})
+    for (WinId id : {win::FrmIsi1,
+                     win::FrmIsi2,
+                     win::FrmIsi3,
+                     win::FrmIsi11,
+                     win::FrmIsi12,
+                     win::FrmIsi13,
+                     win::FrmIsi131,
+                     win::Frmisi1311,
+                     win::FrmIsi132,
+                     win::FrmIsi14,
+                     win::FrmIsi21,
+                     win::FrmIsi211,
+                     win::FrmIsi22,
+                     win::FrmIsi23})
         QTest::newRow(qPrintable(win::name(id))) << id;
 }
 

@@ -17,9 +17,17 @@ Q_DECLARE_METATYPE(ui::WinId)
 
 namespace {
 
-const QList<WinId> kNotes = {win::FrmIsi11, win::FrmIsi12,  win::FrmIsi13,  win::FrmIsi131,
-                             win::Frmisi1311, win::FrmIsi132, win::FrmIsi14, win::FrmIsi21,
-                             win::FrmIsi211, win::FrmIsi22, win::FrmIsi23};
+const QList<WinId> kNotes = {win::FrmIsi11,
+                             win::FrmIsi12,
+                             win::FrmIsi13,
+                             win::FrmIsi131,
+                             win::Frmisi1311,
+                             win::FrmIsi132,
+                             win::FrmIsi14,
+                             win::FrmIsi21,
+                             win::FrmIsi211,
+                             win::FrmIsi22,
+                             win::FrmIsi23};
 
 QList<WinId> shownNotes(CoursewareFixture& f)
 {
@@ -100,6 +108,7 @@ void TestNotes::clickHidesNotes_data()
         const char* element;
         QList<WinId> hidden;
     };
+    // clang-format off
     const Row rows[] = {
         {"11 background", win::FrmIsi11, "", {win::FrmIsi11}},
         {"11 diagram", win::FrmIsi11, "Picture1", {win::FrmIsi11}},
@@ -166,6 +175,7 @@ void TestNotes::clickHidesNotes_data()
         {"23 picture", win::FrmIsi23, "Picture1", {win::FrmIsi23}},
         {"23 paragraph", win::FrmIsi23, "Label1", {win::FrmIsi23}},
     };
+    // clang-format on
     for (const Row& row : rows)
         QTest::newRow(row.tag) << row.note << QString::fromLatin1(row.element) << row.hidden;
 }
@@ -205,8 +215,8 @@ void TestNotes::cyclotronNotesAllHideFromTheirParent()
     clickLink(f, win::FrmIsi13, "Label7");
     clickLink(f, win::FrmIsi131, "Label3");
     clickLink(f, win::FrmIsi13, "Label10");
-    QCOMPARE(shownNotes(f), (QList<WinId>{win::FrmIsi12, win::FrmIsi13, win::FrmIsi131, win::Frmisi1311,
-                                          win::FrmIsi132}));
+    QCOMPARE(shownNotes(f),
+             (QList<WinId>{win::FrmIsi12, win::FrmIsi13, win::FrmIsi131, win::Frmisi1311, win::FrmIsi132}));
 
     QWidget* note = f.windows().find(win::FrmIsi13);
     const auto at = testing::backgroundPoint(*note);
@@ -231,6 +241,7 @@ void TestNotes::linkWordOpensItsNote_data()
         WinId note;
         bool upArrow;
     };
+    // clang-format off
     const Row rows[] = {
         {win::FrmIsi1, "Label33", "induksi magnet.", win::FrmIsi11, true},
         {win::FrmIsi1, "Label1_0", "muatan", win::FrmIsi12, true},
@@ -252,10 +263,10 @@ void TestNotes::linkWordOpensItsNote_data()
         {win::FrmIsi21, "Label3_0", "parabola.", win::FrmIsi211, false},
         {win::FrmIsi21, "Label3_2", "Medan listrik", win::FrmIsi211, false},
     };
+    // clang-format on
     for (const Row& row : rows)
         QTest::addRow("%s %s", qPrintable(win::name(row.window)), row.link)
-            << row.window << QString::fromLatin1(row.link) << QString::fromUtf8(row.caption) << row.note
-            << row.upArrow;
+            << row.window << QString::fromLatin1(row.link) << QString::fromUtf8(row.caption) << row.note << row.upArrow;
 }
 
 void TestNotes::linkWordOpensItsNote()
@@ -278,7 +289,8 @@ void TestNotes::linkWordOpensItsNote()
 
     QVERIFY(f.isShown(note));
     QVERIFY(f.isShown(window));  // the page or note stays around its new note
-    QCOMPARE(shownNotes(f).count(), window == win::FrmIsi13 || window == win::FrmIsi131 || window == win::FrmIsi21 ? 2 : 1);
+    QCOMPARE(shownNotes(f).count(),
+             window == win::FrmIsi13 || window == win::FrmIsi131 || window == win::FrmIsi21 ? 2 : 1);
 }
 
 void TestNotes::shownNoteOnlyComesToTheFront()

@@ -30,8 +30,8 @@ struct Page {
         link = new ui::LinkLabel(&window);
         link->setObjectName(QStringLiteral("Link"));
         link->setText(QStringLiteral("gaya yang mengarah kesamping"));
-        link->setStyleSheet(
-            QStringLiteral("color: rgb(255, 0, 0); font: italic 12pt \"Times New Roman\"; text-decoration: underline;"));
+        link->setStyleSheet(QStringLiteral(
+            "color: rgb(255, 0, 0); font: italic 12pt \"Times New Roman\"; text-decoration: underline;"));
         window.show();
         paragraph->arrange();
     }

@@ -92,7 +92,8 @@ void TestTrajectoryPictures::cyclotronIsACircleAroundTheOrigin()
     const double rx = 31.25 * 537.0 / 516.0, ry = 31.25;
     for (int degrees = 0; degrees < 360; degrees += 30) {
         const double a = degrees * M_PI / 180.0;
-        QVERIFY2(trailNear(picture, 73 + rx * std::cos(a), 60 - ry * std::sin(a), 3), qPrintable(QString::number(degrees)));
+        QVERIFY2(trailNear(picture, 73 + rx * std::cos(a), 60 - ry * std::sin(a), 3),
+                 qPrintable(QString::number(degrees)));
     }
     QVERIFY(!trailNear(picture, 73 + rx / 2, 60 + ry / 2, 4));  // nothing inside the circle
 }

@@ -30,7 +30,7 @@ namespace {
 // not a test that waits for ever.
 class Watchdog {
 public:
-    explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { watch(); }) {}
+    explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { watch(); }) { }
     ~Watchdog()
     {
         done_ = true;
@@ -50,8 +50,10 @@ private:
                 seen = now;
                 since = std::chrono::steady_clock::now();
             } else if (std::chrono::steady_clock::now() - since > limit_) {
-                std::fprintf(stderr, "monkey: no progress for %llds at step %ld: hang\n",
-                             static_cast<long long>(limit_.count()), now);
+                std::fprintf(stderr,
+                             "monkey: no progress for %llds at step %ld: hang\n",
+                             static_cast<long long>(limit_.count()),
+                             now);
                 std::abort();
             }
         }
@@ -72,7 +74,7 @@ unsigned long envNumber(const char* name, unsigned long fallback)
 
 class Monkey {
 public:
-    explicit Monkey(unsigned long seed) : random_(seed) {}
+    explicit Monkey(unsigned long seed) : random_(seed) { }
 
     // One random action on one window of the running program.
     void act(CoursewareFixture& f)
@@ -113,11 +115,7 @@ public:
 
 private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    template <class T>
-    T pick(const QList<T>& items)
-    {
-        return items[uniform(0, static_cast<int>(items.size()) - 1)];
-    }
+    template <class T> T pick(const QList<T>& items) { return items[uniform(0, static_cast<int>(items.size()) - 1)]; }
 
     QList<QWidget*> targets(ui::Window* window)
     {
@@ -153,9 +151,20 @@ private:
 
     void typeSomething(ui::Window* window)
     {
-        static const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Left,
-                                       Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_PageUp, Qt::Key_Escape,
-                                       Qt::Key_A,     Qt::Key_N,      Qt::Key_I,     Qt::Key_Backspace};
+        static const Qt::Key keys[] = {Qt::Key_Tab,
+                                       Qt::Key_Return,
+                                       Qt::Key_Enter,
+                                       Qt::Key_Space,
+                                       Qt::Key_Left,
+                                       Qt::Key_Right,
+                                       Qt::Key_Up,
+                                       Qt::Key_Down,
+                                       Qt::Key_PageUp,
+                                       Qt::Key_Escape,
+                                       Qt::Key_A,
+                                       Qt::Key_N,
+                                       Qt::Key_I,
+                                       Qt::Key_Backspace};
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window;
         const Qt::Key key = keys[uniform(0, static_cast<int>(std::size(keys)) - 1)];
         const Qt::KeyboardModifiers modifiers = uniform(0, 9) == 0 ? Qt::AltModifier : Qt::NoModifier;
@@ -239,7 +248,9 @@ void TestMonkey::randomLearnerNeverCrashesHangsOrLosesEveryWindow()
     }
     QStringList names(visited.begin(), visited.end());
     names.sort();
-    std::printf("monkey: %ld events over %ld program starts; windows visited: %s\n", step, starts,
+    std::printf("monkey: %ld events over %ld program starts; windows visited: %s\n",
+                step,
+                starts,
                 qPrintable(names.join(QLatin1Char(' '))));
 }
 

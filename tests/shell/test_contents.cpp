@@ -43,18 +43,30 @@ void TestContents::entriesReadAsDesigned_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("link");
     const QColor green(0, 128, 0), red(255, 0, 0), black(0, 0, 0), blue(0, 0, 255);
-    QTest::newRow("LabHal1") << "LabHal1" << "Pendahuluan" << green << true;
-    QTest::newRow("LabHal2") << "LabHal2" << "Gerak Muatan dalam Medan Magnet" << green << true;
-    QTest::newRow("Label6") << "Label6" << "Muatan" << black << false;
-    QTest::newRow("Label4") << "Label4" << "Lintasan Siklotron dan Heliks" << black << false;
-    QTest::newRow("Label10") << "Label10" << "Program animasi (1)" << red << true;
-    QTest::newRow("LabHal3") << "LabHal3" << "Gerak Muatan dalam Medan Listrik" << green << true;
-    QTest::newRow("Label2") << "Label2" << "Lintasan Parabola dan Garis Lurus" << black << false;
-    QTest::newRow("Label11") << "Label11" << "Program animasi (2)" << red << true;
-    QTest::newRow("LabHal31") << "LabHal31" << "Gerak Muatan dalam Medan Magnet dan Listrik " << green << true;
-    QTest::newRow("Label12") << "Label12" << "Program animasi (3)" << red << true;
-    QTest::newRow("LabHal4") << "LabHal4" << "Kesimpulan" << green << true;
-    QTest::newRow("LabHal5") << "LabHal5" << "Evaluasi" << blue << true;
+    QTest::newRow("LabHal1") << "LabHal1"
+                             << "Pendahuluan" << green << true;
+    QTest::newRow("LabHal2") << "LabHal2"
+                             << "Gerak Muatan dalam Medan Magnet" << green << true;
+    QTest::newRow("Label6") << "Label6"
+                            << "Muatan" << black << false;
+    QTest::newRow("Label4") << "Label4"
+                            << "Lintasan Siklotron dan Heliks" << black << false;
+    QTest::newRow("Label10") << "Label10"
+                             << "Program animasi (1)" << red << true;
+    QTest::newRow("LabHal3") << "LabHal3"
+                             << "Gerak Muatan dalam Medan Listrik" << green << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "Lintasan Parabola dan Garis Lurus" << black << false;
+    QTest::newRow("Label11") << "Label11"
+                             << "Program animasi (2)" << red << true;
+    QTest::newRow("LabHal31") << "LabHal31"
+                              << "Gerak Muatan dalam Medan Magnet dan Listrik " << green << true;
+    QTest::newRow("Label12") << "Label12"
+                             << "Program animasi (3)" << red << true;
+    QTest::newRow("LabHal4") << "LabHal4"
+                             << "Kesimpulan" << green << true;
+    QTest::newRow("LabHal5") << "LabHal5"
+                             << "Evaluasi" << blue << true;
 }
 
 void TestContents::entriesReadAsDesigned()

@@ -60,13 +60,12 @@ void TestPageSequence::commandsLeaveTheRightWindows_data()
 
     QTest::newRow("contents >") << Path{contentsNext} << Windows{win::FrmIsi, win::FrmPend} << Windows{}
                                 << Windows{win::FrmJudul} << true << true;
-    QTest::newRow("page 1 >") << Path{contentsNext, pendNext}
-                              << Windows{win::FrmIsi, win::FrmPend, win::FrmIsi1} << Windows{} << Windows{}
-                              << false << true;
+    QTest::newRow("page 1 >") << Path{contentsNext, pendNext} << Windows{win::FrmIsi, win::FrmPend, win::FrmIsi1}
+                              << Windows{} << Windows{} << false << true;
     QTest::newRow("page 1 <") << Path{contentsNext, {win::FrmPend, "ComPgDn"}} << Windows{win::FrmIsi}
                               << Windows{win::FrmPend} << Windows{} << false << true;
-    QTest::newRow("page 1 Isi") << Path{contentsNext, {win::FrmPend, "ComIsi"}}
-                                << Windows{win::FrmIsi, win::FrmPend} << Windows{} << Windows{} << true << false;
+    QTest::newRow("page 1 Isi") << Path{contentsNext, {win::FrmPend, "ComIsi"}} << Windows{win::FrmIsi, win::FrmPend}
+                                << Windows{} << Windows{} << true << false;
     QTest::newRow("page 1 >, page 2 <") << Path{contentsNext, pendNext, {win::FrmIsi1, "ComPgDn"}}
                                         << Windows{win::FrmPend} << Windows{win::FrmIsi1} << Windows{} << true << true;
     QTest::newRow("page 1 >, page 2 Isi, Pendahuluan")
@@ -74,20 +73,19 @@ void TestPageSequence::commandsLeaveTheRightWindows_data()
         << Windows{win::FrmIsi, win::FrmPend} << Windows{win::FrmIsi1} << Windows{} << true << false;
     QTest::newRow("page 2 >") << Path{contentsNext, pendNext, isi1Next} << Windows{win::FrmIsi2}
                               << Windows{win::FrmIsi1} << Windows{} << false << true;
-    QTest::newRow("page 3 >") << Path{contentsNext, pendNext, isi1Next, isi2Next}
-                              << Windows{win::FrmIsi2, win::FrmIsi3} << Windows{win::FrmIsi1} << Windows{}
-                              << false << true;
+    QTest::newRow("page 3 >") << Path{contentsNext, pendNext, isi1Next, isi2Next} << Windows{win::FrmIsi2, win::FrmIsi3}
+                              << Windows{win::FrmIsi1} << Windows{} << false << true;
     QTest::newRow("page 3 <") << Path{contentsNext, pendNext, isi1Next, {win::FrmIsi2, "ComPgDn"}}
                               << Windows{win::FrmIsi1} << Windows{win::FrmIsi2} << Windows{} << false << true;
     QTest::newRow("page 3 Isi") << Path{contentsNext, pendNext, isi1Next, {win::FrmIsi2, "ComIsi"}}
-                                << Windows{win::FrmIsi, win::FrmIsi2} << Windows{win::FrmIsi1} << Windows{}
-                                << false << false;
+                                << Windows{win::FrmIsi, win::FrmIsi2} << Windows{win::FrmIsi1} << Windows{} << false
+                                << false;
     QTest::newRow("page 4 <") << Path{contentsNext, pendNext, isi1Next, isi2Next, {win::FrmIsi3, "ComPgDn"}}
-                              << Windows{win::FrmIsi2} << Windows{win::FrmIsi1} << Windows{win::FrmIsi3}
-                              << false << true;
+                              << Windows{win::FrmIsi2} << Windows{win::FrmIsi1} << Windows{win::FrmIsi3} << false
+                              << true;
     QTest::newRow("page 4 &Isi") << Path{contentsNext, pendNext, isi1Next, isi2Next, {win::FrmIsi3, "ComIsi"}}
-                                 << Windows{win::FrmIsi, win::FrmIsi3} << Windows{win::FrmIsi1} << Windows{}
-                                 << false << false;
+                                 << Windows{win::FrmIsi, win::FrmIsi3} << Windows{win::FrmIsi1} << Windows{} << false
+                                 << false;
     QTest::newRow("page 4 &Test") << Path{contentsNext, pendNext, isi1Next, isi2Next, {win::FrmIsi3, "ComPgUp"}}
                                   << Windows{win::FrmIsi, win::FrmPend} << Windows{}
                                   << Windows{win::FrmIsi1, win::FrmIsi2, win::FrmIsi3} << false << true;
@@ -142,13 +140,13 @@ void TestPageSequence::pageFrameReadsAsDesigned_data()
     QTest::addColumn<QStringList>("buttons");  // left to right
     const QString lesson = QStringLiteral("Gerak muatan dalam medan seragam");
     const QStringList row{"&Print", "Isi", "E&xit", " <", " >"};
-    QTest::newRow("FrmPend") << win::FrmPend << "Pendahuluan" << " 1" << 584 << row;
+    QTest::newRow("FrmPend") << win::FrmPend << "Pendahuluan"
+                             << " 1" << 584 << row;
     QTest::newRow("FrmIsi1") << win::FrmIsi1 << lesson << " 2" << 576 << row;
     QTest::newRow("FrmIsi2") << win::FrmIsi2 << lesson << "3" << 568 << row;
     QTest::newRow("FrmIsi3") << win::FrmIsi3 << lesson << "4" << 592
                              << QStringList{"&Print", "&Isi", "E&xit", " <", "&Test"};
-    QTest::newRow("FrmIsi") << win::FrmIsi << "Daftar Isi" << QString() << 0
-                            << QStringList{"&Print", "E&xit", " >"};
+    QTest::newRow("FrmIsi") << win::FrmIsi << "Daftar Isi" << QString() << 0 << QStringList{"&Print", "E&xit", " >"};
     QTest::newRow("FrmJudul") << win::FrmJudul << "Program Visualisasi 3-D" << QString() << 0
                               << QStringList{"&Print", "E&xit", " >"};
 }

@@ -28,14 +28,16 @@ PdfPages readPdf(const QString& path)
         return {};
     const QString text = QString::fromLatin1(bytes);
     PdfPages pdf;
-    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page\b(?!s)[^>]*?/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression page(
+        QStringLiteral(R"(/Type\s*/Page\b(?!s)[^>]*?/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"),
+        QRegularExpression::DotMatchesEverythingOption);
     for (auto m = page.globalMatch(text); m.hasNext();) {
         const auto match = m.next();
         pdf.pages.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
     }
-    static const QRegularExpression image(QStringLiteral(R"(/Subtype\s*/Image\b[^>]*?/Width\s+(\d+)[^>]*?/Height\s+(\d+))"),
-                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression image(
+        QStringLiteral(R"(/Subtype\s*/Image\b[^>]*?/Width\s+(\d+)[^>]*?/Height\s+(\d+))"),
+        QRegularExpression::DotMatchesEverythingOption);
     for (auto m = image.globalMatch(text); m.hasNext();) {
         const auto match = m.next();
         pdf.images.append(QSize(match.captured(1).toInt(), match.captured(2).toInt()));
@@ -106,7 +108,8 @@ void TestPrint::secondPrintoutInTheSameSecondKeepsTheFirst()
     f.click(win::FrmJudul, "ComPrint");
 
     QCOMPARE(QDir::current().entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name),
-             (QStringList{"cetak-judul-20261222-090000-2.pdf", "cetak-judul-20261222-090000.pdf",
+             (QStringList{"cetak-judul-20261222-090000-2.pdf",
+                          "cetak-judul-20261222-090000.pdf",
                           "cetak-judul-20261222-090001.pdf"}));
     QCOMPARE(f.platform().messages.size(), 3);
     QCOMPARE(f.platform().messages[1].text, helpText(QStringLiteral("cetak-judul-20261222-090000-2.pdf")));

@@ -70,8 +70,10 @@ void TestTitle::labelsDrawInTheirFormsFonts_data()
     QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("bold");
     // The form's own font, which a label's colours must not block.
-    QTest::newRow("Label1") << "Label1" << "Arial" << 8.25 << true;
-    QTest::newRow("Text5") << "Text5" << "MS Sans Serif" << 8.25 << false;
+    QTest::newRow("Label1") << "Label1"
+                            << "Arial" << 8.25 << true;
+    QTest::newRow("Text5") << "Text5"
+                           << "MS Sans Serif" << 8.25 << false;
 }
 
 void TestTitle::labelsDrawInTheirFormsFonts()
@@ -124,9 +126,13 @@ void TestTitle::identityBecomesOneRecordLine_data()
     QTest::newRow("surrounding blanks") << QStringLiteral("  Ani  ") << QByteArray("Ani\r\n");
     QTest::newRow("forged line") << QStringLiteral("Ani\r\nnilai : 100") << QByteArray("Ani nilai : 100\r\n");
     QTest::newRow("lone line feed") << QStringLiteral("Ani\nBudi") << QByteArray("Ani Budi\r\n");
-    QTest::newRow("tab and controls") << QStringLiteral("A\tB\x01\x02" "C\x7f") << QByteArray("A B C\r\n");
+    QTest::newRow("tab and controls") << QStringLiteral("A\tB\x01\x02"
+                                                        "C\x7f")
+                                      << QByteArray("A B C\r\n");
     QTest::newRow("unicode line separator") << QStringLiteral("Ani\u2028Budi") << QByteArray("Ani Budi\r\n");
-    QTest::newRow("accented") << QStringLiteral("Dédé") << QByteArray("D\xc3\xa9" "d\xc3\xa9\r\n");
+    QTest::newRow("accented") << QStringLiteral("Dédé")
+                              << QByteArray("D\xc3\xa9"
+                                            "d\xc3\xa9\r\n");
 }
 
 void TestTitle::identityBecomesOneRecordLine()

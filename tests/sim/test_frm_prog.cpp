@@ -28,9 +28,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kHelp = QStringLiteral(
-    "Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
-    "dengan cara men-'drag'-nya.");
+const QString kHelp =
+    QStringLiteral("Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
+                   "dengan cara men-'drag'-nya.");
 
 // The simulation window opened as the contents page opens it, with a clock the test
 // moves: each pass() is one pass of the run loop.
@@ -57,8 +57,7 @@ struct Sim {
         loop->setClock([clock = now] { return *clock; });
     }
 
-    template <class T = QWidget>
-    T* c(const char* name) const
+    template <class T = QWidget> T* c(const char* name) const
     {
         T* found = w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
         if (!found)
@@ -83,7 +82,10 @@ struct Sim {
     QImage picture() const { return w->grab().toImage(); }
 };
 
-bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
+bool near(double a, double b)
+{
+    return std::abs(a - b) < 1e-6;
+}
 
 }  // namespace
 
@@ -246,9 +248,15 @@ void TestFrmProg::sliderShowsValueAndFeedsTheRun()
     bar->setValue(position);
     QVERIFY2(texts.contains(s.text(qPrintable(label))), qPrintable(s.text(qPrintable(label))));
     const auto& st = s.state();
-    const QHash<QString, double> vars{{"FieldBz", st.FieldBz}, {"FieldEx", st.FieldEx}, {"FieldEz", st.FieldEz},
-                                      {"VelX", st.VelX},       {"VelY", st.VelY},       {"VelZ", st.VelZ},
-                                      {"StartX", st.StartX},   {"StartY", st.StartY},   {"PosZ", st.PosZ}};
+    const QHash<QString, double> vars{{"FieldBz", st.FieldBz},
+                                      {"FieldEx", st.FieldEx},
+                                      {"FieldEz", st.FieldEz},
+                                      {"VelX", st.VelX},
+                                      {"VelY", st.VelY},
+                                      {"VelZ", st.VelZ},
+                                      {"StartX", st.StartX},
+                                      {"StartY", st.StartY},
+                                      {"PosZ", st.PosZ}};
     QVERIFY2(near(vars.value(variable), value), qPrintable(QString::number(vars.value(variable))));
     if (slider == QLatin1String("HScrollZ")) {
         // Below the plane: the light shadow in place of the dark one.
@@ -260,8 +268,16 @@ void TestFrmProg::sliderShowsValueAndFeedsTheRun()
 void TestFrmProg::resetSetsSlidersInOrderAndLeavesChoices()
 {
     Sim s;
-    const QStringList order{"HScrollBz", "HScrollEx", "HScrollEy", "HScrollEz", "HScrollvx",
-                            "HScrollvy", "HScrollvz", "HScrollX",  "HScrollY",  "HScrollZ"};
+    const QStringList order{"HScrollBz",
+                            "HScrollEx",
+                            "HScrollEy",
+                            "HScrollEz",
+                            "HScrollvx",
+                            "HScrollvy",
+                            "HScrollvz",
+                            "HScrollX",
+                            "HScrollY",
+                            "HScrollZ"};
     for (const QString& name : order)
         s.slider(qPrintable(name))->setValue(30);
     QTest::mouseClick(s.c<QRadioButton>("OpPosNeg_1"), Qt::LeftButton);
@@ -295,7 +311,7 @@ void TestFrmProg::openingThePanelTwiceSavesTheBackgroundOnce()
     s.click("ComDemo");
     s.passes(10);
     s.openPanel();  // saves the background: 10 dots
-    s.passes(20);   // dots 11 to 30 go under the panel
+    s.passes(20);  // dots 11 to 30 go under the panel
     const double x30 = s.state().ScreenX, y30 = s.state().ScreenY;
     s.openPanel();  // already open: saves nothing
     s.passes(1);
@@ -423,7 +439,7 @@ void TestFrmProg::pointingAidsIsolateOneFieldArrow()
     s.openPanel();
     const auto shown = [&](const char* shaft) { return s.c(shaft)->isVisible(); };
     QTest::mouseMove(s.c("LabelEy"));
-    QVERIFY(shown("Line4"));   // Ey
+    QVERIFY(shown("Line4"));  // Ey
     QVERIFY(!shown("Line7"));  // Ex
     QVERIFY(!shown("Line10"));
     QVERIFY(!shown("Line13"));  // Bz
@@ -573,7 +589,7 @@ void TestFrmProg::minimizedRunDrawsNothingAndRestoreStartsAgain()
     const auto count = s.state().StepCount;
     s.passes(40);
     QCOMPARE(s.state().StepCount, count + 40);  // the run goes on
-    QCOMPARE(s.w->scene().image(), before);     // without drawing
+    QCOMPARE(s.w->scene().image(), before);  // without drawing
 
     s.w->showNormal();
     CoursewareFixture::settle();

@@ -21,14 +21,19 @@ namespace {
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr model::AreaSize kArea{537, 297};
 
-QPoint areaPixel(double x, double y) {
+QPoint areaPixel(double x, double y)
+{
     return QPoint(int(std::lround(x)), int(std::lround(y))) + QPoint(8, 8);
 }
 
 // The window of the simulation: white, the size of the design client area.
-ui::Surface windowSurface() { return ui::Surface(552, 372, kWhite); }
+ui::Surface windowSurface()
+{
+    return ui::Surface(552, 372, kWhite);
+}
 
-Sliders circle() {
+Sliders circle()
+{
     Sliders s;
     s.bz = 100;
     s.vx = 100;
@@ -40,16 +45,19 @@ struct Run {
     ui::Surface surface = windowSurface();
     PathPainter painter;
 
-    Run(const Sliders& s, PathStyle style) {
+    Run(const Sliders& s, PathStyle style)
+    {
         sim.setSliders(s);
         sim.setPathMode(style);
     }
-    void start() {
+    void start()
+    {
         sim.start();
         painter.startRun(surface, sim);
     }
     // One pass as the run loop makes it; returns the counter the pass was drawn with.
-    std::int64_t pass() {
+    std::int64_t pass()
+    {
         sim.advance();
         const std::int64_t before = sim.state().StepCount;
         painter.paintPass(sim, false);
@@ -58,7 +66,8 @@ struct Run {
     }
 };
 
-bool nearBlue(const QImage& img, int x, int y) {
+bool nearBlue(const QImage& img, int x, int y)
+{
     for (int dy = -4; dy <= 4; ++dy)
         for (int dx = -4; dx <= 4; ++dx)
             if (img.valid(x + dx, y + dy) && (img.pixel(x + dx, y + dy) & 0xFFFFFF) == 0x0000FF)
@@ -66,7 +75,8 @@ bool nearBlue(const QImage& img, int x, int y) {
     return false;
 }
 
-QRect spriteRect(const PathPainter& p) {
+QRect spriteRect(const PathPainter& p)
+{
     return {p.sprite().x(), p.sprite().y(), p.sprite().width(), p.sprite().height()};
 }
 
@@ -91,7 +101,8 @@ private slots:
     void pictureAroundAnOriginIsThatPartOfTheArea();
 };
 
-void TestPathPainter::dottedTrailIntactAfterSpritePasses() {
+void TestPathPainter::dottedTrailIntactAfterSpritePasses()
+{
     Run r(circle(), PathStyle::Dotted);
     r.start();
     QSet<QPair<int, int>> dots;
@@ -118,7 +129,8 @@ void TestPathPainter::dottedTrailIntactAfterSpritePasses() {
     QCOMPARE(r.surface.pixel(sprite.x() + 3, sprite.y()) & 0xFFFFFF, 0x0000FFu);
 }
 
-void TestPathPainter::spriteAtRestLeavesOneImage() {
+void TestPathPainter::spriteAtRestLeavesOneImage()
+{
     Run r(Sliders{}, PathStyle::Dotted);
     r.start();
     r.pass();
@@ -131,7 +143,8 @@ void TestPathPainter::spriteAtRestLeavesOneImage() {
     QVERIFY(spriteRect(r.painter).contains(d));
 }
 
-void TestPathPainter::minimizedPassDrawsNothing() {
+void TestPathPainter::minimizedPassDrawsNothing()
+{
     Run r(circle(), PathStyle::Dotted);
     r.start();
     r.pass();
@@ -144,7 +157,8 @@ void TestPathPainter::minimizedPassDrawsNothing() {
     QCOMPARE(r.surface.image(), before);
 }
 
-void TestPathPainter::shadingHatchesOnOddPasses_data() {
+void TestPathPainter::shadingHatchesOnOddPasses_data()
+{
     QTest::addColumn<Sliders>("sliders");
     QTest::addColumn<bool>("horizontal");
     Sliders b = circle();
@@ -159,7 +173,8 @@ void TestPathPainter::shadingHatchesOnOddPasses_data() {
     QTest::newRow("E only, Ex: vertical") << ex << false;
 }
 
-void TestPathPainter::shadingHatchesOnOddPasses() {
+void TestPathPainter::shadingHatchesOnOddPasses()
+{
     QFETCH(Sliders, sliders);
     QFETCH(bool, horizontal);
     Run r(sliders, PathStyle::Shading);
@@ -173,8 +188,7 @@ void TestPathPainter::shadingHatchesOnOddPasses() {
         // A pixel halfway between the start line and the particle.
         const double mx = horizontal ? (start.x + s.ScreenX) / 2 : s.ScreenX;
         const double my = horizontal ? s.ScreenY : (start.y + s.ScreenY) / 2;
-        const double length = horizontal ? std::abs(s.ScreenX - start.x)
-                                         : std::abs(s.ScreenY - start.y);
+        const double length = horizontal ? std::abs(s.ScreenX - start.x) : std::abs(s.ScreenY - start.y);
         if (length < 6)
             continue;
         const QPoint m = areaPixel(mx, my);
@@ -189,7 +203,8 @@ void TestPathPainter::shadingHatchesOnOddPasses() {
     QVERIFY(hatches >= 5);
 }
 
-void TestPathPainter::shadingDiscColourRun() {
+void TestPathPainter::shadingDiscColourRun()
+{
     Run r(circle(), PathStyle::Shading);
     r.start();
     QList<QRgb> seen;
@@ -209,7 +224,8 @@ void TestPathPainter::shadingDiscColourRun() {
     QCOMPARE(seen, expected);
 }
 
-void TestPathPainter::shadingColoursRestartWithEachPreparation() {
+void TestPathPainter::shadingColoursRestartWithEachPreparation()
+{
     Sliders s = circle();
     Run r(s, PathStyle::Shading);
     r.start();
@@ -222,7 +238,8 @@ void TestPathPainter::shadingColoursRestartWithEachPreparation() {
     QCOMPARE(r.painter.shadeColour(), qRgb(11, 11, 0));
 }
 
-void TestPathPainter::shadingAfterRunInAllDirectionsDrawsTheSprite() {
+void TestPathPainter::shadingAfterRunInAllDirectionsDrawsTheSprite()
+{
     Sliders s;
     s.vx = 300;
     s.vy = 300;
@@ -247,7 +264,8 @@ void TestPathPainter::shadingAfterRunInAllDirectionsDrawsTheSprite() {
     QCOMPARE(r.surface.pixel(sprite.x() + 3, sprite.y()) & 0xFFFFFF, 0x0000FFu);
 }
 
-void TestPathPainter::spokesAfterRunThatLeftItsHeight() {
+void TestPathPainter::spokesAfterRunThatLeftItsHeight()
+{
     Sliders s = circle();
     s.vz = 100;
     Run r(s, PathStyle::Shading);
@@ -271,15 +289,16 @@ void TestPathPainter::spokesAfterRunThatLeftItsHeight() {
         // Within a pixel of the ideal midpoint: the line steps by whole pixels.
         bool onSpoke = false;
         for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-            onSpoke |= (r.surface.pixel(m.x() + d.x(), m.y() + d.y()) & 0xFFFFFF) ==
-                       (PathPainter::SpokeColour & 0xFFFFFF);
+            onSpoke |=
+                (r.surface.pixel(m.x() + d.x(), m.y() + d.y()) & 0xFFFFFF) == (PathPainter::SpokeColour & 0xFFFFFF);
         QVERIFY2(onSpoke, qPrintable(QStringLiteral("pass %1").arg(i)));
         ++spokes;
     }
     QVERIFY(spokes > 100);
 }
 
-void TestPathPainter::pictureOfACircle() {
+void TestPathPainter::pictureOfACircle()
+{
     const QSize size(240, 160);
     const QImage img = renderPath(circle(), PathStyle::Dotted, size, {.maxPasses = 300});
     QCOMPARE(img.size(), size);
@@ -301,7 +320,8 @@ void TestPathPainter::pictureOfACircle() {
     QCOMPARE(img.pixel(230, 80) & 0xFFFFFF, 0xFF0000u);
 }
 
-void TestPathPainter::pictureOfAParabolaInShading() {
+void TestPathPainter::pictureOfAParabolaInShading()
+{
     Sliders s;
     s.ey = -100;
     s.vx = 300;
@@ -318,7 +338,8 @@ void TestPathPainter::pictureOfAParabolaInShading() {
     QVERIFY(discs > 20);
 }
 
-void TestPathPainter::pictureAroundAnOriginIsThatPartOfTheArea_data() {
+void TestPathPainter::pictureAroundAnOriginIsThatPartOfTheArea_data()
+{
     QTest::addColumn<Sliders>("sliders");
     QTest::addColumn<int>("style");
     QTest::addColumn<QPoint>("origin");
@@ -334,7 +355,8 @@ void TestPathPainter::pictureAroundAnOriginIsThatPartOfTheArea_data() {
     QTest::newRow("parabola, shading") << parabola << int(PathStyle::Shading) << QPoint(100, 120);
 }
 
-void TestPathPainter::pictureAroundAnOriginIsThatPartOfTheArea() {
+void TestPathPainter::pictureAroundAnOriginIsThatPartOfTheArea()
+{
     // A small picture around a chosen origin shows exactly what the whole drawing area
     // shows there, path, axes, arrows and charge alike; and it says where the charge starts.
     QFETCH(Sliders, sliders);

@@ -14,19 +14,18 @@ namespace {
 constexpr double kTol = 1e-9;
 constexpr AreaSize kArea{537, 305};
 
-#define QCOMPARE_NEAR(actual, expected, tol)                                               \
-    do {                                                                                   \
-        const double a_ = (actual), e_ = (expected);                                       \
-        if (!(std::abs(a_ - e_) <= (tol)))                                                 \
-            QFAIL(qPrintable(QStringLiteral("%1 = %2, expected %3")                        \
-                                 .arg(#actual)                                             \
-                                 .arg(a_, 0, 'g', 12)                                      \
-                                 .arg(e_, 0, 'g', 12)));                                   \
+#define QCOMPARE_NEAR(actual, expected, tol)                                                                           \
+    do {                                                                                                               \
+        const double a_ = (actual), e_ = (expected);                                                                   \
+        if (!(std::abs(a_ - e_) <= (tol)))                                                                             \
+            QFAIL(qPrintable(                                                                                          \
+                QStringLiteral("%1 = %2, expected %3").arg(#actual).arg(a_, 0, 'g', 12).arg(e_, 0, 'g', 12)));         \
     } while (0)
 
 // A freshly loaded window with the given sliders and choices.
 Simulation MakeSimulation(const Sliders& s, int chargeIndex = 0, PathStyle style = PathStyle::Dotted,
-              AreaSize area = kArea) {
+                          AreaSize area = kArea)
+{
     Simulation d(area);
     d.setSliders(s);
     d.setChargeIndex(chargeIndex);
@@ -35,7 +34,8 @@ Simulation MakeSimulation(const Sliders& s, int chargeIndex = 0, PathStyle style
 }
 
 // Runs until a stop test ends the run (or the limit); returns the passes made.
-int RunToStop(Simulation& d, int limit = 1000000) {
+int RunToStop(Simulation& d, int limit = 1000000)
+{
     int passes = 0;
     while (d.running() && passes < limit) {
         d.step();
@@ -44,7 +44,10 @@ int RunToStop(Simulation& d, int limit = 1000000) {
     return passes;
 }
 
-double Speed(const RunState& s) { return std::hypot(s.VelX, s.VelY); }
+double Speed(const RunState& s)
+{
+    return std::hypot(s.VelX, s.VelY);
+}
 
 }  // namespace
 
@@ -69,7 +72,8 @@ private slots:
     void noReplayInDottedStyleOrAboveStart();
 };
 
-void TestRun::workedSteps() {
+void TestRun::workedSteps()
+{
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
@@ -107,7 +111,8 @@ void TestRun::workedSteps() {
     QCOMPARE_NEAR(s.ScreenY, 152.5 - 305.0 / 304.0 * s.PosY, 1e-4);
 }
 
-void TestRun::negativeChargeTurnsTheOtherWay() {
+void TestRun::negativeChargeTurnsTheOtherWay()
+{
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
@@ -122,7 +127,8 @@ void TestRun::negativeChargeTurnsTheOtherWay() {
     QCOMPARE_NEAR(d.state().PosY, 0.004266667, kTol);
 }
 
-void TestRun::electricFieldOnly() {
+void TestRun::electricFieldOnly()
+{
     // A magnetic run first, so that the gyration values have contents to keep.
     Sliders sl;
     sl.bz = 100;
@@ -156,7 +162,8 @@ void TestRun::electricFieldOnly() {
     QCOMPARE(s.VelY, 0.0);
 }
 
-void TestRun::speedHeldOverTenRevolutions() {
+void TestRun::speedHeldOverTenRevolutions()
+{
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
@@ -183,7 +190,8 @@ void TestRun::speedHeldOverTenRevolutions() {
     QVERIFY(std::abs(std::hypot(d.state().PosX, d.state().PosY + 9.375) - 9.375) < 0.1);
 }
 
-void TestRun::slidersDuringRunKeepOmegaAndAccZ() {
+void TestRun::slidersDuringRunKeepOmegaAndAccZ()
+{
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
@@ -226,7 +234,8 @@ void TestRun::slidersDuringRunKeepOmegaAndAccZ() {
     QCOMPARE_NEAR(s.AccZ, 0.08 / 0.75 * 3.0, 1e-6);
 }
 
-void TestRun::preparationLimitsStartToArea_data() {
+void TestRun::preparationLimitsStartToArea_data()
+{
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("x");
@@ -237,14 +246,13 @@ void TestRun::preparationLimitsStartToArea_data() {
     QTest::addColumn<int>("startY");
     // Halves go to the even neighbour: 248.5 -> 248, 142.5 -> 142, 249.5 -> 250.
     QTest::newRow("design area, inside") << 537 << 305 << 100 << -50 << 248 << 142 << 100 << -50;
-    QTest::newRow("design area, beyond") << 537 << 305 << 2000 << -2000 << 248 << 142 << 248
-                                         << -142;
-    QTest::newRow("odd halves round up") << 539 << 307 << 2000 << 2000 << 250 << 144 << 250
-                                         << 144;
+    QTest::newRow("design area, beyond") << 537 << 305 << 2000 << -2000 << 248 << 142 << 248 << -142;
+    QTest::newRow("odd halves round up") << 539 << 307 << 2000 << 2000 << 250 << 144 << 250 << 144;
     QTest::newRow("528 x 300") << 528 << 300 << -300 << 200 << 244 << 140 << -244 << 140;
 }
 
-void TestRun::preparationLimitsStartToArea() {
+void TestRun::preparationLimitsStartToArea()
+{
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, x);
@@ -269,7 +277,8 @@ void TestRun::preparationLimitsStartToArea() {
     QCOMPARE(d.state().PosZ, -7.0);
 }
 
-void TestRun::preparationResetsTheRun() {
+void TestRun::preparationResetsTheRun()
+{
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
@@ -279,7 +288,8 @@ void TestRun::preparationResetsTheRun() {
     RunToStop(d);
     QCOMPARE(d.start(), StartKind::Replay);
     QCOMPARE(d.state().TimeStep, -0.2);
-    for (int i = 0; i < 10; ++i) d.step();
+    for (int i = 0; i < 10; ++i)
+        d.step();
     d.stop();
 
     d.setPathMode(PathStyle::Dotted);
@@ -293,7 +303,8 @@ void TestRun::preparationResetsTheRun() {
     QCOMPARE(s.VelZ, -1.0);
 }
 
-void TestRun::stopTests_data() {
+void TestRun::stopTests_data()
+{
     QTest::addColumn<double>("screenX");
     QTest::addColumn<double>("screenY");
     QTest::addColumn<int>("style");
@@ -301,8 +312,8 @@ void TestRun::stopTests_data() {
     QTest::addColumn<int>("stepCount");
     QTest::addColumn<int>("expected");
     const int dotted = int(PathStyle::Dotted), shading = int(PathStyle::Shading);
-    const int none = int(StopReason::None), yEdge = int(StopReason::YEdge),
-              xEdge = int(StopReason::XEdge), replay = int(StopReason::ReplayEnd);
+    const int none = int(StopReason::None), yEdge = int(StopReason::YEdge), xEdge = int(StopReason::XEdge),
+              replay = int(StopReason::ReplayEnd);
     // Area 537 x 305; the top and left limits are the area's window position 8 plus
     // 1.5 picture offsets (6 in y, 8.25 in x).
     QTest::newRow("inside") << 268.5 << 152.5 << dotted << 0.0f << 1 << none;
@@ -321,7 +332,8 @@ void TestRun::stopTests_data() {
     QTest::newRow("replay needs z below") << 268.5 << 152.5 << shading << 0.0f << 0 << none;
 }
 
-void TestRun::stopTests() {
+void TestRun::stopTests()
+{
     QFETCH(double, screenX);
     QFETCH(double, screenY);
     QFETCH(int, style);
@@ -336,7 +348,8 @@ void TestRun::stopTests() {
     QCOMPARE(int(StopTests(s, SetBounds(kArea), PathStyle(style))), expected);
 }
 
-void TestRun::cornerExitStopsOnce() {
+void TestRun::cornerExitStopsOnce()
+{
     // Moving 2 units per pass in x and y from (112, 0) crosses the right and the top
     // limits in the same pass (pass 70).
     Sliders sl;
@@ -348,13 +361,14 @@ void TestRun::cornerExitStopsOnce() {
     int stops = 0;
     int passes = 0;
     while (d.running() && passes < 1000) {
-        if (d.step() != StopReason::None) ++stops;
+        if (d.step() != StopReason::None)
+            ++stops;
         ++passes;
     }
     QCOMPARE(passes, 70);
     QCOMPARE(stops, 1);
     const RunState& s = d.state();
-    QVERIFY(s.ScreenY - 6 < 8);       // the top limit holds
+    QVERIFY(s.ScreenY - 6 < 8);  // the top limit holds
     QVERIFY(s.ScreenX + 8.25 > 537);  // and so does the right one
     QVERIFY(!d.running());
     QCOMPARE(s.LastStepCount, 70);
@@ -364,7 +378,8 @@ void TestRun::cornerExitStopsOnce() {
     QCOMPARE(s.StepCount, 70);
 }
 
-void TestRun::replayCountsBackToZero() {
+void TestRun::replayCountsBackToZero()
+{
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
@@ -404,7 +419,8 @@ void TestRun::replayCountsBackToZero() {
     QCOMPARE(s.StepDir, 1);
 }
 
-void TestRun::replayStoppedAndRestarted() {
+void TestRun::replayStoppedAndRestarted()
+{
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
@@ -414,7 +430,8 @@ void TestRun::replayStoppedAndRestarted() {
     const int forward = RunToStop(d);
 
     d.start();
-    for (int i = 0; i < 200; ++i) d.step();
+    for (int i = 0; i < 200; ++i)
+        d.step();
     d.stop();  // the learner stops the replay half-way
     const RunState& s = d.state();
     QCOMPARE(s.LastStepCount, forward - 200);
@@ -427,7 +444,8 @@ void TestRun::replayStoppedAndRestarted() {
     QCOMPARE(s.StepCount, 0);
 }
 
-void TestRun::replayOfLongRunAbove16Bit() {
+void TestRun::replayOfLongRunAbove16Bit()
+{
     // A slow sink keeps the circling particle in view for 40000 passes.
     Sliders sl;
     sl.bz = 100;
@@ -435,7 +453,8 @@ void TestRun::replayOfLongRunAbove16Bit() {
     sl.vz = -1;
     Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
     d.start();
-    for (int i = 0; i < 40000; ++i) QCOMPARE(d.step(), StopReason::None);
+    for (int i = 0; i < 40000; ++i)
+        QCOMPARE(d.step(), StopReason::None);
     d.stop();
     QCOMPARE(d.state().LastStepCount, 40000);
     QCOMPARE(d.start(), StartKind::Replay);
@@ -444,7 +463,8 @@ void TestRun::replayOfLongRunAbove16Bit() {
     QCOMPARE(d.state().StepCount, 0);
 }
 
-void TestRun::noReplayInDottedStyleOrAboveStart() {
+void TestRun::noReplayInDottedStyleOrAboveStart()
+{
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;

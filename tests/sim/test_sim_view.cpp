@@ -18,28 +18,32 @@ constexpr AreaSize k528{528, 300};
 constexpr double kScaleX = 528.0 / 508.0;
 const double kCos30 = std::sqrt(3.0) / 2.0;
 
-Point Expected528(double x, double y, double z) {
+Point Expected528(double x, double y, double z)
+{
     return {264 + kScaleX * x - z * kCos30, 150 - y + z * 0.5};
 }
 
-bool Near(Point a, Point b, double tol) {
+bool Near(Point a, Point b, double tol)
+{
     return std::abs(a.x - b.x) <= tol && std::abs(a.y - b.y) <= tol;
 }
 
-QString Str(Point p) {
+QString Str(Point p)
+{
     return QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 10).arg(p.y, 0, 'g', 10);
 }
 
-#define QCOMPARE_POINT_TOL(actual, expected, tol)                                          \
-    do {                                                                                   \
-        const Point a_ = (actual), e_ = (expected);                                        \
-        QVERIFY2(Near(a_, e_, tol),                                                        \
-                 qPrintable(QStringLiteral(#actual " = %1, expected %2")                   \
-                                .arg(Str(a_), Str(e_))));                                  \
+#define QCOMPARE_POINT_TOL(actual, expected, tol)                                                                      \
+    do {                                                                                                               \
+        const Point a_ = (actual), e_ = (expected);                                                                    \
+        QVERIFY2(Near(a_, e_, tol), qPrintable(QStringLiteral(#actual " = %1, expected %2").arg(Str(a_), Str(e_))));   \
     } while (0)
 #define QCOMPARE_POINT(actual, expected) QCOMPARE_POINT_TOL(actual, expected, 1e-5)
 
-Point Plus(Point p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
+Point Plus(Point p, double dx, double dy)
+{
+    return {p.x + dx, p.y + dy};
+}
 
 enum ArrowKind { Ex, Ey, Ez, Bz, Vx, Vy, Vz };
 
@@ -65,7 +69,8 @@ private slots:
     void spriteOffsets();
 };
 
-void TestView::bounds_data() {
+void TestView::bounds_data()
+{
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("h");
     QTest::addColumn<double>("xMin");
@@ -78,7 +83,8 @@ void TestView::bounds_data() {
     QTest::newRow("41 x 21") << 41 << 21 << -10.0 << 10.0 << -10.0 << 10.0;
 }
 
-void TestView::bounds() {
+void TestView::bounds()
+{
     QFETCH(int, w);
     QFETCH(int, h);
     QFETCH(double, xMin);
@@ -94,7 +100,8 @@ void TestView::bounds() {
     QCOMPARE(b.H, double(h));
 }
 
-void TestView::toScreenOn528x300() {
+void TestView::toScreenOn528x300()
+{
     const Bounds b = SetBounds(k528);
     QCOMPARE(ToScreen(b, 0, 0), (Point{264, 150}));
     QCOMPARE(ToScreen(b, 254, 0), (Point{528, 150}));
@@ -106,7 +113,8 @@ void TestView::toScreenOn528x300() {
     QVERIFY(y != 149.9);
 }
 
-void TestView::toWorldInvertsToScreen_data() {
+void TestView::toWorldInvertsToScreen_data()
+{
     QTest::addColumn<int>("w");
     QTest::addColumn<int>("h");
     QTest::newRow("528 x 300") << 528 << 300;
@@ -114,7 +122,8 @@ void TestView::toWorldInvertsToScreen_data() {
     QTest::newRow("100 x 61") << 100 << 61;
 }
 
-void TestView::toWorldInvertsToScreen() {
+void TestView::toWorldInvertsToScreen()
+{
     QFETCH(int, w);
     QFETCH(int, h);
     const Bounds b = SetBounds({w, h});
@@ -129,7 +138,8 @@ void TestView::toWorldInvertsToScreen() {
     QCOMPARE(ToWorld(b, w / 2.0, h / 2.0), (Point{0, 0}));
 }
 
-void TestView::projectionAngleUsesSinglePrecisionPi() {
+void TestView::projectionAngleUsesSinglePrecisionPi()
+{
     const double angle = ProjAngle();
     QCOMPARE(angle, SetAngle(30));
     QVERIFY(std::abs(angle - std::acos(-1.0) / 6) < 1e-6);
@@ -139,7 +149,8 @@ void TestView::projectionAngleUsesSinglePrecisionPi() {
     QCOMPARE(angle, 30.0 * double(3.14159274f / 180.0f));
 }
 
-void TestView::axes() {
+void TestView::axes()
+{
     const Axes a = DrawAxes(SetBounds(k528));
     const Point o{264, 150};
     QCOMPARE_POINT(a.LineX.from, o);
@@ -159,63 +170,61 @@ void TestView::axes() {
     QCOMPARE_POINT(a.LabAxisZ, (Point{274 - 200 * kCos30, 245}));
 }
 
-void TestView::arrows_data() {
+void TestView::arrows_data()
+{
     QTest::addColumn<int>("kind");
     QTest::addColumn<double>("value");  // field, or velocity slider position
-    QTest::addColumn<int>("x0");        // position sliders (velocity arrows)
+    QTest::addColumn<int>("x0");  // position sliders (velocity arrows)
     QTest::addColumn<int>("y0");
     QTest::addColumn<int>("z0");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<Point>("origin");  // world point of the shaft's start (x, y; z = z0)
-    QTest::addColumn<Point>("tipXY");   // world point of the tip without its z
+    QTest::addColumn<Point>("tipXY");  // world point of the tip without its z
     QTest::addColumn<double>("tipZ");
-    QTest::addColumn<Point>("barb1");   // barb ends relative to the tip
+    QTest::addColumn<Point>("barb1");  // barb ends relative to the tip
     QTest::addColumn<Point>("barb2From");
     QTest::addColumn<Point>("barb2");
 
     const Point zero{0, 0};
-    QTest::newRow("Ex +1, barbs point back") << int(Ex) << 1.0 << 0 << 0 << 0 << true << zero
-                                             << Point{20, 0} << 0.0 << Point{-3, 2} << zero
-                                             << Point{-3, -2};
-    QTest::newRow("Ex -1, mirrored") << int(Ex) << -1.0 << 0 << 0 << 0 << true << zero
-                                     << Point{-20, 0} << 0.0 << Point{3, 2} << zero
-                                     << Point{3, -2};
-    QTest::newRow("Ex 0 hidden") << int(Ex) << 0.0 << 0 << 0 << 0 << false << zero << zero
-                                 << 0.0 << Point{-3, 2} << zero << Point{-3, -2};
-    QTest::newRow("Ey +1.5") << int(Ey) << 1.5 << 0 << 0 << 0 << true << zero << Point{0, 30}
-                             << 0.0 << Point{2, 3} << zero << Point{-2, 3};
-    QTest::newRow("Ey -1") << int(Ey) << -1.0 << 0 << 0 << 0 << true << zero << Point{0, -20}
-                           << 0.0 << Point{2, -3} << zero << Point{-2, -3};
-    QTest::newRow("Ez +1, down left") << int(Ez) << 1.0 << 0 << 0 << 0 << true << zero << zero
-                                      << 20.0 << Point{1, -3} << Point{2, 1} << Point{4, 0};
-    QTest::newRow("Ez -1, up right") << int(Ez) << -1.0 << 0 << 0 << 0 << true << zero << zero
-                                     << -20.0 << Point{-1, 3} << zero << Point{-4, 0};
-    QTest::newRow("Bz 0 hidden") << int(Bz) << 0.0 << 0 << 0 << 0 << false << Point{-13, 0}
-                                 << Point{-13, 0} << 0.0 << Point{1, -3} << zero << Point{4, 0};
+    QTest::newRow("Ex +1, barbs point back") << int(Ex) << 1.0 << 0 << 0 << 0 << true << zero << Point{20, 0} << 0.0
+                                             << Point{-3, 2} << zero << Point{-3, -2};
+    QTest::newRow("Ex -1, mirrored") << int(Ex) << -1.0 << 0 << 0 << 0 << true << zero << Point{-20, 0} << 0.0
+                                     << Point{3, 2} << zero << Point{3, -2};
+    QTest::newRow("Ex 0 hidden") << int(Ex) << 0.0 << 0 << 0 << 0 << false << zero << zero << 0.0 << Point{-3, 2}
+                                 << zero << Point{-3, -2};
+    QTest::newRow("Ey +1.5") << int(Ey) << 1.5 << 0 << 0 << 0 << true << zero << Point{0, 30} << 0.0 << Point{2, 3}
+                             << zero << Point{-2, 3};
+    QTest::newRow("Ey -1") << int(Ey) << -1.0 << 0 << 0 << 0 << true << zero << Point{0, -20} << 0.0 << Point{2, -3}
+                           << zero << Point{-2, -3};
+    QTest::newRow("Ez +1, down left") << int(Ez) << 1.0 << 0 << 0 << 0 << true << zero << zero << 20.0 << Point{1, -3}
+                                      << Point{2, 1} << Point{4, 0};
+    QTest::newRow("Ez -1, up right") << int(Ez) << -1.0 << 0 << 0 << 0 << true << zero << zero << -20.0 << Point{-1, 3}
+                                     << zero << Point{-4, 0};
+    QTest::newRow("Bz 0 hidden") << int(Bz) << 0.0 << 0 << 0 << 0 << false << Point{-13, 0} << Point{-13, 0} << 0.0
+                                 << Point{1, -3} << zero << Point{4, 0};
     QTest::newRow("Bz +1 from 13 left of origin")
-        << int(Bz) << 1.0 << 0 << 0 << 0 << true << Point{-13, 0} << Point{-13, 0} << 20.0
-        << Point{1, -3} << Point{2, 1} << Point{4, 0};
-    QTest::newRow("Bz -2.5") << int(Bz) << -2.5 << 0 << 0 << 0 << true << Point{-13, 0}
-                             << Point{-13, 0} << -50.0 << Point{-1, 3} << zero << Point{-4, 0};
-    QTest::newRow("vx slider 1000 is 100 units")
-        << int(Vx) << 1000.0 << 0 << 0 << 0 << true << zero << Point{100, 0} << 0.0
-        << Point{-3, 3} << zero << Point{-3, -3};
-    QTest::newRow("vx -50 from a raised start")
-        << int(Vx) << -50.0 << 20 << -30 << 100 << true << Point{20, -30} << Point{15, -30}
-        << 100.0 << Point{3, 3} << zero << Point{3, -3};
-    QTest::newRow("vx 0 hidden") << int(Vx) << 0.0 << 20 << 0 << 0 << false << Point{20, 0}
-                                 << Point{20, 0} << 0.0 << Point{3, 3} << zero << Point{3, -3};
-    QTest::newRow("vy +200") << int(Vy) << 200.0 << -40 << 10 << -50 << true << Point{-40, 10}
-                             << Point{-40, 30} << -50.0 << Point{3, 3} << zero << Point{-3, 3};
-    QTest::newRow("vy -200") << int(Vy) << -200.0 << 0 << 0 << 0 << true << zero
-                             << Point{0, -20} << 0.0 << Point{3, -3} << zero << Point{-3, -3};
-    QTest::newRow("vz +100") << int(Vz) << 100.0 << 10 << 10 << 30 << true << Point{10, 10}
-                             << Point{10, 10} << 50.0 << Point{0, -4} << zero << Point{4, 1};
-    QTest::newRow("vz -100") << int(Vz) << -100.0 << 0 << 0 << 0 << true << zero << zero
-                             << -20.0 << Point{0, 4} << zero << Point{-4, -1};
+        << int(Bz) << 1.0 << 0 << 0 << 0 << true << Point{-13, 0} << Point{-13, 0} << 20.0 << Point{1, -3}
+        << Point{2, 1} << Point{4, 0};
+    QTest::newRow("Bz -2.5") << int(Bz) << -2.5 << 0 << 0 << 0 << true << Point{-13, 0} << Point{-13, 0} << -50.0
+                             << Point{-1, 3} << zero << Point{-4, 0};
+    QTest::newRow("vx slider 1000 is 100 units") << int(Vx) << 1000.0 << 0 << 0 << 0 << true << zero << Point{100, 0}
+                                                 << 0.0 << Point{-3, 3} << zero << Point{-3, -3};
+    QTest::newRow("vx -50 from a raised start") << int(Vx) << -50.0 << 20 << -30 << 100 << true << Point{20, -30}
+                                                << Point{15, -30} << 100.0 << Point{3, 3} << zero << Point{3, -3};
+    QTest::newRow("vx 0 hidden") << int(Vx) << 0.0 << 20 << 0 << 0 << false << Point{20, 0} << Point{20, 0} << 0.0
+                                 << Point{3, 3} << zero << Point{3, -3};
+    QTest::newRow("vy +200") << int(Vy) << 200.0 << -40 << 10 << -50 << true << Point{-40, 10} << Point{-40, 30}
+                             << -50.0 << Point{3, 3} << zero << Point{-3, 3};
+    QTest::newRow("vy -200") << int(Vy) << -200.0 << 0 << 0 << 0 << true << zero << Point{0, -20} << 0.0 << Point{3, -3}
+                             << zero << Point{-3, -3};
+    QTest::newRow("vz +100") << int(Vz) << 100.0 << 10 << 10 << 30 << true << Point{10, 10} << Point{10, 10} << 50.0
+                             << Point{0, -4} << zero << Point{4, 1};
+    QTest::newRow("vz -100") << int(Vz) << -100.0 << 0 << 0 << 0 << true << zero << zero << -20.0 << Point{0, 4} << zero
+                             << Point{-4, -1};
 }
 
-void TestView::arrows() {
+void TestView::arrows()
+{
     QFETCH(int, kind);
     QFETCH(double, value);
     QFETCH(int, x0);
@@ -233,13 +242,27 @@ void TestView::arrows() {
     const float f = float(value);
     Arrow a;
     switch (ArrowKind(kind)) {
-        case Ex: a = DrawEArrow(b, 1, f, 0, 0); break;
-        case Ey: a = DrawEArrow(b, 2, 0, f, 0); break;
-        case Ez: a = DrawEArrow(b, 3, 0, 0, f); break;
-        case Bz: a = DrawBzArrow(b, f); break;
-        case Vx: a = DrawVArrow(b, 1, x0, y0, z0, int(value), {}).arrow; break;
-        case Vy: a = DrawVArrow(b, 2, x0, y0, z0, int(value), {}).arrow; break;
-        case Vz: a = DrawVArrow(b, 3, x0, y0, z0, int(value), {}).arrow; break;
+    case Ex:
+        a = DrawEArrow(b, 1, f, 0, 0);
+        break;
+    case Ey:
+        a = DrawEArrow(b, 2, 0, f, 0);
+        break;
+    case Ez:
+        a = DrawEArrow(b, 3, 0, 0, f);
+        break;
+    case Bz:
+        a = DrawBzArrow(b, f);
+        break;
+    case Vx:
+        a = DrawVArrow(b, 1, x0, y0, z0, int(value), {}).arrow;
+        break;
+    case Vy:
+        a = DrawVArrow(b, 2, x0, y0, z0, int(value), {}).arrow;
+        break;
+    case Vz:
+        a = DrawVArrow(b, 3, x0, y0, z0, int(value), {}).arrow;
+        break;
     }
     QCOMPARE(a.shown, shown);
     const Point tip = Expected528(tipXY.x, tipXY.y, tipZ);
@@ -251,7 +274,8 @@ void TestView::arrows() {
     QCOMPARE_POINT(a.barb2.to, Plus(tip, barb2.x, barb2.y));
 }
 
-void TestView::velocityTipInPanel_data() {
+void TestView::velocityTipInPanel_data()
+{
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("x0");
     QTest::addColumn<int>("v");
@@ -259,8 +283,7 @@ void TestView::velocityTipInPanel_data() {
     QTest::addColumn<double>("panelTop");
     QTest::addColumn<bool>("inPanel");
     // The vy tip of slider 100 from the origin is at (264, 140).
-    QTest::newRow("vx tip right of and below the corner") << 1 << 200 << 100 << 371.0 << 11.0
-                                                          << true;
+    QTest::newRow("vx tip right of and below the corner") << 1 << 200 << 100 << 371.0 << 11.0 << true;
     QTest::newRow("vx tip left of the panel") << 1 << 0 << 100 << 371.0 << 11.0 << false;
     QTest::newRow("vy tip below the top") << 2 << 0 << 100 << 263.5 << 139.5 << true;
     QTest::newRow("vy tip on the top edge") << 2 << 0 << 100 << 263.5 << 140.0 << false;
@@ -269,7 +292,8 @@ void TestView::velocityTipInPanel_data() {
     QTest::newRow("vz never warns") << 3 << 200 << 100 << 0.0 << 0.0 << false;
 }
 
-void TestView::velocityTipInPanel() {
+void TestView::velocityTipInPanel()
+{
     QFETCH(int, k);
     QFETCH(int, x0);
     QFETCH(int, v);
@@ -280,7 +304,8 @@ void TestView::velocityTipInPanel() {
     QCOMPARE(r.tipInPanel, inPanel);
 }
 
-void TestView::chargeAndShadow() {
+void TestView::chargeAndShadow()
+{
     const Bounds b = SetBounds(k528);
     const ChargePlacement flat = PlaceCharge(b, 0, 0, 0);
     QCOMPARE(flat.shadow, (Point{269.5, 154}));
@@ -296,7 +321,8 @@ void TestView::chargeAndShadow() {
     QCOMPARE(ShadowIndexFor(-1), 0);
 }
 
-void TestView::spriteOffsets_data() {
+void TestView::spriteOffsets_data()
+{
     QTest::addColumn<int>("size");
     QTest::addColumn<double>("offX");
     QTest::addColumn<double>("offY");
@@ -306,7 +332,8 @@ void TestView::spriteOffsets_data() {
     QTest::newRow("8 x 8") << 8 << 5.0 << 4.0;
 }
 
-void TestView::spriteOffsets() {
+void TestView::spriteOffsets()
+{
     QFETCH(int, size);
     QFETCH(double, offX);
     QFETCH(double, offY);

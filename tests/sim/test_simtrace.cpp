@@ -12,38 +12,46 @@ struct Result {
     QStringList err;
 };
 
-Result Trace(const QStringList& args) {
+Result Trace(const QStringList& args)
+{
     QProcess p;
     p.start(QStringLiteral(SIMTRACE_PATH), args);
     Result r;
-    if (!p.waitForFinished(60000)) return r;
+    if (!p.waitForFinished(60000))
+        return r;
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     r.err = QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     return r;
 }
 
-const QString kHeader = QStringLiteral(
-    "run,pass,step,pos_x,pos_y,pos_z,vel_x,vel_y,vel_z,acc_x,acc_y,screen_x,screen_y");
+const QString kHeader =
+    QStringLiteral("run,pass,step,pos_x,pos_y,pos_z,vel_x,vel_y,vel_z,acc_x,acc_y,screen_x,screen_y");
 
 // Rows of one run, as columns of numbers.
-QList<QList<double>> Rows(const QStringList& out, int run) {
+QList<QList<double>> Rows(const QStringList& out, int run)
+{
     QList<QList<double>> rows;
     for (const QString& line : out) {
-        if (line.startsWith('#') || line == kHeader) continue;
+        if (line.startsWith('#') || line == kHeader)
+            continue;
         const QStringList cells = line.split(',');
-        if (cells.value(0).toInt() != run) continue;
+        if (cells.value(0).toInt() != run)
+            continue;
         QList<double> v;
-        for (const QString& c : cells) v << c.toDouble();
+        for (const QString& c : cells)
+            v << c.toDouble();
         rows << v;
     }
     return rows;
 }
 
-QStringList StopLines(const QStringList& out) {
+QStringList StopLines(const QStringList& out)
+{
     QStringList lines;
     for (const QString& line : out)
-        if (line.startsWith(QLatin1String("# stop"))) lines << line;
+        if (line.startsWith(QLatin1String("# stop")))
+            lines << line;
     return lines;
 }
 
@@ -67,7 +75,8 @@ private slots:
     void help();
 };
 
-void TestSimtrace::workedStepRows() {
+void TestSimtrace::workedStepRows()
+{
     const Result r = Trace({"--bz", "100", "--vx", "100", "--passes", "3"});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.err.isEmpty());
@@ -75,17 +84,18 @@ void TestSimtrace::workedStepRows() {
     QCOMPARE(r.out.first(), kHeader);
     QCOMPARE(r.out.last(), QStringLiteral("# stop run=1 reason=limit passes=3"));
     // Nine significant digits.
-    QVERIFY2(r.out[1].startsWith(QLatin1String("1,1,1,0.2,0,0,0.999544889,-0.0213333333,0,")),
-             qPrintable(r.out[1]));
+    QVERIFY2(r.out[1].startsWith(QLatin1String("1,1,1,0.2,0,0,0.999544889,-0.0213333333,0,")), qPrintable(r.out[1]));
 
     const auto rows = Rows(r.out, 1);
     QCOMPARE(rows.size(), 3);
+    // clang-format off
     const double expected[3][5] = {
         // pos_x, pos_y, vel_x, vel_y, acc_x
         {0.2, 0.0, 0.999544889, -0.021333333, -0.002275556},
         {0.399908978, -0.004266667, 0.998634874, -0.042656958, -0.004550075},
         {0.599635953, -0.012798058, 0.997270369, -0.063961168, -0.006822525},
     };
+    // clang-format on
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(rows[i][Pass], double(i + 1));
         QCOMPARE(rows[i][Step], double(i + 1));
@@ -100,9 +110,23 @@ void TestSimtrace::workedStepRows() {
     }
 }
 
-void TestSimtrace::negativeChargeAndClampedStart() {
-    const Result r = Trace({"--negative", "--bz", "100", "--vx", "100", "--x", "2000", "--y",
-                            "-2000", "--z", "-50", "--area", "528x300", "--passes", "1"});
+void TestSimtrace::negativeChargeAndClampedStart()
+{
+    const Result r = Trace({"--negative",
+                            "--bz",
+                            "100",
+                            "--vx",
+                            "100",
+                            "--x",
+                            "2000",
+                            "--y",
+                            "-2000",
+                            "--z",
+                            "-50",
+                            "--area",
+                            "528x300",
+                            "--passes",
+                            "1"});
     QCOMPARE(r.exitCode, 0);
     const auto rows = Rows(r.out, 1);
     QCOMPARE(rows.size(), 1);
@@ -114,21 +138,21 @@ void TestSimtrace::negativeChargeAndClampedStart() {
     QCOMPARE(rows[0][PosZ], -50.0);
 }
 
-void TestSimtrace::stopReasons_data() {
+void TestSimtrace::stopReasons_data()
+{
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("stop");
     QTest::newRow("right edge") << QStringList{"--vx", "1000"}
                                 << QStringLiteral("# stop run=1 reason=x-edge passes=126");
-    QTest::newRow("top edge") << QStringList{"--vy", "1000"}
-                              << QStringLiteral("# stop run=1 reason=y-edge passes=70");
-    QTest::newRow("circling hits the limit")
-        << QStringList{"--bz", "100", "--vx", "100", "--passes", "1000"}
-        << QStringLiteral("# stop run=1 reason=limit passes=1000");
+    QTest::newRow("top edge") << QStringList{"--vy", "1000"} << QStringLiteral("# stop run=1 reason=y-edge passes=70");
+    QTest::newRow("circling hits the limit") << QStringList{"--bz", "100", "--vx", "100", "--passes", "1000"}
+                                             << QStringLiteral("# stop run=1 reason=limit passes=1000");
     QTest::newRow("zero passes") << QStringList{"--passes", "0"}
                                  << QStringLiteral("# stop run=1 reason=limit passes=0");
 }
 
-void TestSimtrace::stopReasons() {
+void TestSimtrace::stopReasons()
+{
     QFETCH(QStringList, args);
     QFETCH(QString, stop);
     const Result r = Trace(args);
@@ -139,17 +163,16 @@ void TestSimtrace::stopReasons() {
     QCOMPARE(Rows(r.out, 1).size(), passes);
 }
 
-void TestSimtrace::replayRunCountsDown() {
-    const Result r = Trace({"--shading", "--bz", "100", "--vx", "100", "--vz", "-100",
-                            "--runs", "3"});
+void TestSimtrace::replayRunCountsDown()
+{
+    const Result r = Trace({"--shading", "--bz", "100", "--vx", "100", "--vz", "-100", "--runs", "3"});
     QCOMPARE(r.exitCode, 0);
     const QStringList stops = StopLines(r.out);
     QCOMPARE(stops.size(), 3);
     QVERIFY2(stops[0].contains(QLatin1String("reason=y-edge")), qPrintable(stops[0]));
     const auto first = Rows(r.out, 1);
     const auto replay = Rows(r.out, 2);
-    QCOMPARE(stops[1], QStringLiteral("# stop run=2 reason=replay-end passes=%1")
-                           .arg(first.size()));
+    QCOMPARE(stops[1], QStringLiteral("# stop run=2 reason=replay-end passes=%1").arg(first.size()));
     QCOMPARE(replay.size(), first.size());
     QCOMPARE(replay.first()[Step], first.last()[Step] - 1);
     QCOMPARE(replay.last()[Step], 0.0);
@@ -162,7 +185,8 @@ void TestSimtrace::replayRunCountsDown() {
     QCOMPARE(third.first()[Step], below ? -1.0 : 1.0);
 }
 
-void TestSimtrace::errors_data() {
+void TestSimtrace::errors_data()
+{
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("shown");  // what the one message line must contain
     QTest::newRow("unknown option") << QStringList{"--frobnicate"} << "--frobnicate";
@@ -182,11 +206,11 @@ void TestSimtrace::errors_data() {
     QTest::newRow("leading tab") << QStringList{"--vx", "\t5"} << "--vx: '\\t5'";
     QTest::newRow("leading vertical tab") << QStringList{"--vx", "\v5"} << "--vx: '\\x0b5'";
     QTest::newRow("trailing newline") << QStringList{"--ez", "5\n"} << "--ez: '5\\n'";
-    QTest::newRow("newline in area") << QStringList{"--area", "\n537x305"}
-                                     << "--area: '\\n537x305'";
+    QTest::newRow("newline in area") << QStringList{"--area", "\n537x305"} << "--area: '\\n537x305'";
 }
 
-void TestSimtrace::errors() {
+void TestSimtrace::errors()
+{
     QFETCH(QStringList, args);
     QFETCH(QString, shown);
     QProcess p;
@@ -199,14 +223,16 @@ void TestSimtrace::errors() {
     QVERIFY2(err.contains(shown), qPrintable(err));
 }
 
-void TestSimtrace::failedWriteEndsWithMessage_data() {
+void TestSimtrace::failedWriteEndsWithMessage_data()
+{
     QTest::addColumn<QStringList>("args");
     QTest::newRow("short trace") << QStringList{"--passes", "3"};
     QTest::newRow("long trace") << QStringList{"--bz", "100", "--vx", "100", "--passes", "20000"};
     QTest::newRow("help") << QStringList{"--help"};
 }
 
-void TestSimtrace::failedWriteEndsWithMessage() {
+void TestSimtrace::failedWriteEndsWithMessage()
+{
     QFETCH(QStringList, args);
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full to refuse the writes");
@@ -220,7 +246,8 @@ void TestSimtrace::failedWriteEndsWithMessage() {
     QVERIFY2(err.startsWith(QLatin1String("simtrace: cannot write")), qPrintable(err));
 }
 
-void TestSimtrace::help() {
+void TestSimtrace::help()
+{
     const Result r = Trace({"--help"});
     QCOMPARE(r.exitCode, 0);
     QVERIFY(r.out.join('\n').contains(QLatin1String("--passes")));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/support/RecordingPlatform.h"
 #include "shell/context/Program.h"
+#include "tests/support/RecordingPlatform.h"
 #include "ui/Window.h"
 
 #include <QDir>
@@ -30,8 +30,7 @@ public:
     // Opens the title window, as the courseware does at start.
     void start();
     // The window's control of that name; fails the test when missing.
-    template <class T = QWidget>
-    T* control(ui::WinId id, const char* name)
+    template <class T = QWidget> T* control(ui::WinId id, const char* name)
     {
         QWidget* w = windows().find(id);
         return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;

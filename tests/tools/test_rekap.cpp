@@ -50,24 +50,22 @@ private:
 // who studied and took the test, one who reached the test from the last lesson page (no
 // study time) and one who left before the test. The second was opened in an editor:
 // LF only, no line end after the last line, and a study time spoiled by hand.
-const QByteArray kFirstPc =
-    "Ani\r\n"
-    "waktu belajar : 00:12:00\r\n"
-    "nilai :  53.33334\r\n"
-    "T/F   :  1  0  1  1  0  1  1  1  0  0  1  0  0  1  0 \r\n"
-    "waktu test : 00:07:42\r\n"
-    "Budi\r\n"
-    "nilai :  100\r\n"
-    "T/F   :  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1 \r\n"
-    "waktu test : 00:05:03\r\n"
-    "Citra\r\n"
-    "waktu belajar : 00:03:10\r\n";
-const QByteArray kSecondPc =
-    "Dewi\n"
-    "waktu belajar : 0:20\n"
-    "nilai :  60\n"
-    "T/F   :  0  1  1  1  0  1  0  1  1  0  1  0  1  1  0 \n"
-    "waktu test : 00:09:15";
+const QByteArray kFirstPc = "Ani\r\n"
+                            "waktu belajar : 00:12:00\r\n"
+                            "nilai :  53.33334\r\n"
+                            "T/F   :  1  0  1  1  0  1  1  1  0  0  1  0  0  1  0 \r\n"
+                            "waktu test : 00:07:42\r\n"
+                            "Budi\r\n"
+                            "nilai :  100\r\n"
+                            "T/F   :  1  1  1  1  1  1  1  1  1  1  1  1  1  1  1 \r\n"
+                            "waktu test : 00:05:03\r\n"
+                            "Citra\r\n"
+                            "waktu belajar : 00:03:10\r\n";
+const QByteArray kSecondPc = "Dewi\n"
+                             "waktu belajar : 0:20\n"
+                             "nilai :  60\n"
+                             "T/F   :  0  1  1  1  0  1  0  1  1  0  1  0  1  1  0 \n"
+                             "waktu test : 00:09:15";
 
 const QByteArray kSpoiledLine =
     "b/IDENT.DAT:2: baris diabaikan (waktu tidak berbentuk jj:mm:dd): \"waktu belajar : 0:20\"\n";
@@ -94,32 +92,37 @@ void TestRekap::classReport_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("text") << QStringList{"a/IDENT.DAT", "b/IDENT.DAT"} << QByteArray(
-        "Rekap IDENT.DAT: 2 berkas, 4 peserta, 3 dengan nilai\n"
-        "\n"
-        "Berkas       Identitas  Waktu belajar  Nilai     Huruf   1  2  3  4  5  6  7  8  9 10 11 12 13 14 15  Waktu tes\n"
-        "a/IDENT.DAT  Ani        00:12:00       53.33334  D       1  0  1  1  0  1  1  1  0  0  1  0  0  1  0  00:07:42\n"
-        "a/IDENT.DAT  Budi       -              100       A       1  1  1  1  1  1  1  1  1  1  1  1  1  1  1  00:05:03\n"
-        "a/IDENT.DAT  Citra      00:03:10       -         -       -  -  -  -  -  -  -  -  -  -  -  -  -  -  -  -\n"
-        "b/IDENT.DAT  Dewi       -              60        C       0  1  1  1  0  1  0  1  1  0  1  0  1  1  0  00:09:15\n"
-        "\n"
-        "Jawaban betul per soal (dari 3 peserta dengan nilai):\n"
-        "Soal  Betul  Persen\n"
-        "   1    2/3    67 %\n"
-        "   2    2/3    67 %\n"
-        "   3    3/3   100 %\n"
-        "   4    3/3   100 %\n"
-        "   5    1/3    33 %\n"
-        "   6    3/3   100 %\n"
-        "   7    2/3    67 %\n"
-        "   8    3/3   100 %\n"
-        "   9    2/3    67 %\n"
-        "  10    1/3    33 %\n"
-        "  11    3/3   100 %\n"
-        "  12    1/3    33 %\n"
-        "  13    2/3    67 %\n"
-        "  14    3/3   100 %\n"
-        "  15    1/3    33 %\n");
+    QTest::newRow("text") << QStringList{"a/IDENT.DAT", "b/IDENT.DAT"}
+                          << QByteArray("Rekap IDENT.DAT: 2 berkas, 4 peserta, 3 dengan nilai\n"
+                                        "\n"
+                                        "Berkas       Identitas  Waktu belajar  Nilai     Huruf   1  2  3  4  5  6  7  "
+                                        "8  9 10 11 12 13 14 15  Waktu tes\n"
+                                        "a/IDENT.DAT  Ani        00:12:00       53.33334  D       1  0  1  1  0  1  1  "
+                                        "1  0  0  1  0  0  1  0  00:07:42\n"
+                                        "a/IDENT.DAT  Budi       -              100       A       1  1  1  1  1  1  1  "
+                                        "1  1  1  1  1  1  1  1  00:05:03\n"
+                                        "a/IDENT.DAT  Citra      00:03:10       -         -       -  -  -  -  -  -  -  "
+                                        "-  -  -  -  -  -  -  -  -\n"
+                                        "b/IDENT.DAT  Dewi       -              60        C       0  1  1  1  0  1  0  "
+                                        "1  1  0  1  0  1  1  0  00:09:15\n"
+                                        "\n"
+                                        "Jawaban betul per soal (dari 3 peserta dengan nilai):\n"
+                                        "Soal  Betul  Persen\n"
+                                        "   1    2/3    67 %\n"
+                                        "   2    2/3    67 %\n"
+                                        "   3    3/3   100 %\n"
+                                        "   4    3/3   100 %\n"
+                                        "   5    1/3    33 %\n"
+                                        "   6    3/3   100 %\n"
+                                        "   7    2/3    67 %\n"
+                                        "   8    3/3   100 %\n"
+                                        "   9    2/3    67 %\n"
+                                        "  10    1/3    33 %\n"
+                                        "  11    3/3   100 %\n"
+                                        "  12    1/3    33 %\n"
+                                        "  13    2/3    67 %\n"
+                                        "  14    3/3   100 %\n"
+                                        "  15    1/3    33 %\n");
 
     QTest::newRow("csv") << QStringList{"--csv", "a/IDENT.DAT", "b/IDENT.DAT"}
                          << (kCsvHeader
@@ -157,9 +160,9 @@ void TestRekap::placesEachLine_data()
         << QByteArray("f.DAT:1: baris diabaikan (sebelum baris identitas pertama): \"nilai :  60\"\n");
     QTest::newRow("scored twice keeps the last score")
         << "Ani\r\nnilai :  0\r\n" + zeros
-               + "waktu test : 00:01:00\r\n"
-                 "nilai :  6.666667\r\nT/F   :  1  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n"
-                 "waktu test : 00:02:00\r\n"
+            + "waktu test : 00:01:00\r\n"
+              "nilai :  6.666667\r\nT/F   :  1  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n"
+              "waktu test : 00:02:00\r\n"
         << QByteArray("f.DAT,Ani,,6.666667,E,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,00:02:00\r\n")
         << QByteArray("f.DAT:5: catatan: blok ini dinilai lagi; nilai yang terakhir dipakai\n");
     QTest::newRow("grade bands at 8, 12 and 13 right")
@@ -169,10 +172,11 @@ void TestRekap::placesEachLine_data()
                       "f.DAT,C,,86.66666,A,,,,,,,,,,,,,,,,\r\n")
         << QByteArray();
     QTest::newRow("8-bit file of an older copy")
-        << QByteArray("Jos\xe9 \x93Jo\x94\r\n") << QByteArray("f.DAT,Jos\xc3\xa9 \xe2\x80\x9cJo\xe2\x80\x9d,,,,,,,,,,,,,,,,,,,\r\n")
-        << QByteArray();
+        << QByteArray("Jos\xe9 \x93Jo\x94\r\n")
+        << QByteArray("f.DAT,Jos\xc3\xa9 \xe2\x80\x9cJo\xe2\x80\x9d,,,,,,,,,,,,,,,,,,,\r\n") << QByteArray();
     QTest::newRow("byte order mark, blank lines, a study of more than a day")
-        << QByteArray("\xef\xbb\xbf" "Ani\r\n\r\n   \r\nwaktu belajar : 25:00:05\r\n")
+        << QByteArray("\xef\xbb\xbf"
+                      "Ani\r\n\r\n   \r\nwaktu belajar : 25:00:05\r\n")
         << QByteArray("f.DAT,Ani,25:00:05,,,,,,,,,,,,,,,,,,\r\n") << QByteArray();
     QTest::newRow("names a spreadsheet would misread")
         << QByteArray("=SUM(A1)\r\nSari, \"Ibu\"\r\n")
@@ -181,15 +185,17 @@ void TestRekap::placesEachLine_data()
         << QByteArray();
     QTest::newRow("score lines out of place")
         << "Ani\r\nT/F   :  1 \r\nwaktu test : 00:01:00\r\nnilai :  101\r\nnilai :  0\r\n"
-               "T/F   :  1  0 \r\n" + zeros + zeros
-               + "waktu test : 00:01:00\r\nwaktu test : 00:03:00\r\n"
+           "T/F   :  1  0 \r\n"
+            + zeros + zeros + "waktu test : 00:01:00\r\nwaktu test : 00:03:00\r\n"
         << QByteArray("f.DAT,Ani,,0,E,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,00:01:00\r\n")
-        << QByteArray("f.DAT:2: baris diabaikan (T/F tanpa baris nilai di depannya): \"T/F   :  1 \"\n"
-                      "f.DAT:3: baris diabaikan (waktu test tanpa baris nilai di depannya): \"waktu test : 00:01:00\"\n"
-                      "f.DAT:4: baris diabaikan (nilai bukan angka dari 0 sampai 100): \"nilai :  101\"\n"
-                      "f.DAT:6: baris diabaikan (T/F harus 15 tanda 1 atau 0): \"T/F   :  1  0 \"\n"
-                      "f.DAT:8: baris diabaikan (T/F kedua untuk nilai yang sama): \"T/F   :  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \"\n"
-                      "f.DAT:10: baris diabaikan (waktu test kedua untuk nilai yang sama): \"waktu test : 00:03:00\"\n");
+        << QByteArray(
+               "f.DAT:2: baris diabaikan (T/F tanpa baris nilai di depannya): \"T/F   :  1 \"\n"
+               "f.DAT:3: baris diabaikan (waktu test tanpa baris nilai di depannya): \"waktu test : 00:01:00\"\n"
+               "f.DAT:4: baris diabaikan (nilai bukan angka dari 0 sampai 100): \"nilai :  101\"\n"
+               "f.DAT:6: baris diabaikan (T/F harus 15 tanda 1 atau 0): \"T/F   :  1  0 \"\n"
+               "f.DAT:8: baris diabaikan (T/F kedua untuk nilai yang sama): \"T/F   :  0  0  0  0  0  0  0  0  0  0  0 "
+               " 0  0  0  0 \"\n"
+               "f.DAT:10: baris diabaikan (waktu test kedua untuk nilai yang sama): \"waktu test : 00:03:00\"\n");
 }
 
 void TestRekap::placesEachLine()
@@ -219,8 +225,8 @@ void TestRekap::refusesWhatItCannotRead_data()
         << QByteArray("rekap: berkas tidak dapat dibaca: hilang.DAT: No such file or directory\n");
     QTest::newRow("a folder") << QStringList{"--csv", "a"}
                               << QByteArray("rekap: berkas tidak dapat dibaca: a: Is a directory\n");
-    QTest::newRow("no file named") << QStringList{"--csv"}
-                                   << QByteArray("rekap: sebutkan satu atau lebih berkas IDENT.DAT (lihat rekap --help)\n");
+    QTest::newRow("no file named") << QStringList{
+        "--csv"} << QByteArray("rekap: sebutkan satu atau lebih berkas IDENT.DAT (lihat rekap --help)\n");
     QTest::newRow("unknown option") << QStringList{"--pdf", "a/IDENT.DAT"}
                                     << QByteArray("rekap: pilihan tidak dikenal: --pdf (lihat rekap --help)\n");
 }

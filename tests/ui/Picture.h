@@ -12,7 +12,8 @@ namespace picture {
 
 using Legend = QHash<QChar, QRgb>;
 
-inline ui::Surface surfaceFrom(const QStringList& rows, const Legend& legend) {
+inline ui::Surface surfaceFrom(const QStringList& rows, const Legend& legend)
+{
     const int h = static_cast<int>(rows.size());
     const int w = h == 0 ? 0 : static_cast<int>(rows.front().size());
     ui::Surface s(w, h);
@@ -23,7 +24,8 @@ inline ui::Surface surfaceFrom(const QStringList& rows, const Legend& legend) {
 }
 
 // Colours not in the legend come out as '?'.
-inline QStringList rowsOf(const ui::Surface& s, const Legend& legend) {
+inline QStringList rowsOf(const ui::Surface& s, const Legend& legend)
+{
     QHash<QRgb, QChar> names;
     for (auto it = legend.cbegin(); it != legend.cend(); ++it)
         names.insert(it.value() | 0xFF000000u, it.key());
@@ -37,18 +39,19 @@ inline QStringList rowsOf(const ui::Surface& s, const Legend& legend) {
     return rows;
 }
 
-inline QByteArray describe(const QStringList& actual, const QStringList& expected) {
-    return ("\n   got:\n      " + actual.join(QStringLiteral("\n      ")) +
-            "\n  want:\n      " + expected.join(QStringLiteral("\n      ")))
+inline QByteArray describe(const QStringList& actual, const QStringList& expected)
+{
+    return ("\n   got:\n      " + actual.join(QStringLiteral("\n      ")) + "\n  want:\n      "
+            + expected.join(QStringLiteral("\n      ")))
         .toUtf8();
 }
 
 }  // namespace picture
 
 // Compares the whole surface with the expected rows and prints both on a mismatch.
-#define COMPARE_PICTURE(surface, legend, expected)                                   \
-    do {                                                                             \
-        const QStringList actual_ = picture::rowsOf((surface), (legend));            \
-        const QStringList expected_ = (expected);                                    \
-        QVERIFY2(actual_ == expected_, picture::describe(actual_, expected_).constData()); \
+#define COMPARE_PICTURE(surface, legend, expected)                                                                     \
+    do {                                                                                                               \
+        const QStringList actual_ = picture::rowsOf((surface), (legend));                                              \
+        const QStringList expected_ = (expected);                                                                      \
+        QVERIFY2(actual_ == expected_, picture::describe(actual_, expected_).constData());                             \
     } while (false)

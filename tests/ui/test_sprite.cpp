@@ -10,9 +10,12 @@ using ui::Surface;
 namespace {
 
 const Legend Colours{
-    {QLatin1Char('.'), qRgb(255, 255, 255)}, {QLatin1Char('k'), qRgb(0, 0, 0)},
-    {QLatin1Char('B'), qRgb(0, 0, 255)},     {QLatin1Char('r'), qRgb(255, 0, 0)},
-    {QLatin1Char('g'), qRgb(0, 160, 0)},     {QLatin1Char('o'), qRgb(200, 100, 50)},
+    {QLatin1Char('.'), qRgb(255, 255, 255)},
+    {QLatin1Char('k'), qRgb(0, 0, 0)},
+    {QLatin1Char('B'), qRgb(0, 0, 255)},
+    {QLatin1Char('r'), qRgb(255, 0, 0)},
+    {QLatin1Char('g'), qRgb(0, 160, 0)},
+    {QLatin1Char('o'), qRgb(200, 100, 50)},
     {QLatin1Char('x'), qRgb(250, 0, 250)},
 };
 
@@ -27,7 +30,8 @@ struct Scene {
     explicit Scene(const QStringList& background)
         : target(picture::surfaceFrom(background, Colours)),
           spriteImage(picture::surfaceFrom(SpritePicture, Colours)),
-          maskImage(picture::surfaceFrom(MaskPicture, Colours)) {
+          maskImage(picture::surfaceFrom(MaskPicture, Colours))
+    {
         sprite.start(target, spriteImage, maskImage, 3, 3);
     }
     void moveTo(int x, int y) { sprite.step(x, y, false, {}, {}); }
@@ -39,7 +43,10 @@ struct Scene {
     Sprite sprite;
 };
 
-QStringList blank(int w, int h) { return QStringList(h, QString(w, QLatin1Char('.'))); }
+QStringList blank(int w, int h)
+{
+    return QStringList(h, QString(w, QLatin1Char('.')));
+}
 
 }  // namespace
 
@@ -58,26 +65,27 @@ private slots:
     void newStartKeepsTheLastSpriteImageAsBackground();
 };
 
-void TestSprite::maskKeepsBackgroundAndSpriteTakesItsColour() {
+void TestSprite::maskKeepsBackgroundAndSpriteTakesItsColour()
+{
     // A background colour that XOR alone would turn into something else than blue.
     Scene scene(QStringList(6, QStringLiteral("oooooo")));
     scene.moveTo(1, 2);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"oooooo", "oooooo", "ooBooo", "oBkBoo", "ooBooo", "oooooo"}));
+    COMPARE_PICTURE(scene.target, Colours, (QStringList{"oooooo", "oooooo", "ooBooo", "oBkBoo", "ooBooo", "oooooo"}));
 }
 
-void TestSprite::trailIsIntactAfterTheSpriteHasPassed() {
-    Scene scene(QStringList{"..........", "kkkkkkkkkk", "....r.....", "..........",
-                            "..........", ".........."});
+void TestSprite::trailIsIntactAfterTheSpriteHasPassed()
+{
+    Scene scene(QStringList{"..........", "kkkkkkkkkk", "....r.....", "..........", "..........", ".........."});
     for (int x = 0; x <= 5; ++x)
         scene.moveTo(x, 0);
     scene.moveTo(7, 3);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"..........", "kkkkkkkkkk", "....r.....", "........B.",
-                                 ".......BkB", "........B."}));
+    COMPARE_PICTURE(scene.target,
+                    Colours,
+                    (QStringList{"..........", "kkkkkkkkkk", "....r.....", "........B.", ".......BkB", "........B."}));
 }
 
-void TestSprite::twoStepsToOneCornerLeaveOneSprite() {
+void TestSprite::twoStepsToOneCornerLeaveOneSprite()
+{
     QStringList background = blank(8, 8);
     background[2][2] = QLatin1Char('g');  // under a transparent corner
     background[3][3] = QLatin1Char('r');  // under the sign
@@ -85,17 +93,20 @@ void TestSprite::twoStepsToOneCornerLeaveOneSprite() {
 
     scene.moveTo(2, 2);
     scene.moveTo(2, 2);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"........", "........", "..gB....", "..BkB...", "...B....",
-                                 "........", "........", "........"}));
+    COMPARE_PICTURE(
+        scene.target,
+        Colours,
+        (QStringList{"........", "........", "..gB....", "..BkB...", "...B....", "........", "........", "........"}));
 
     scene.moveTo(5, 5);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"........", "........", "..g.....", "...r....", "........",
-                                 "......B.", ".....BkB", "......B."}));
+    COMPARE_PICTURE(
+        scene.target,
+        Colours,
+        (QStringList{"........", "........", "..g.....", "...r....", "........", "......B.", ".....BkB", "......B."}));
 }
 
-void TestSprite::minimizedStepsChangeNothingAndRestoreResumes() {
+void TestSprite::minimizedStepsChangeNothingAndRestoreResumes()
+{
     QStringList background = blank(8, 8);
     background[2][2] = QLatin1Char('r');
     Scene scene(background);
@@ -118,12 +129,14 @@ void TestSprite::minimizedStepsChangeNothingAndRestoreResumes() {
     // background saved at the old corner and draws at the new one.
     scene.target.fill(qRgb(0, 160, 0));
     scene.moveTo(4, 4);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"gggggggg", "g...gggg", "g.r.gggg", "g...gggg", "gggggBgg",
-                                 "ggggBkBg", "gggggBgg", "gggggggg"}));
+    COMPARE_PICTURE(
+        scene.target,
+        Colours,
+        (QStringList{"gggggggg", "g...gggg", "g.r.gggg", "g...gggg", "gggggBgg", "ggggBkBg", "gggggBgg", "gggggggg"}));
 }
 
-void TestSprite::drawingBetweenStepsReappearsAfterTheSpriteMoves_data() {
+void TestSprite::drawingBetweenStepsReappearsAfterTheSpriteMoves_data()
+{
     QTest::addColumn<bool>("duringEvents");
     QTest::addColumn<QPoint>("dot");
 
@@ -135,7 +148,8 @@ void TestSprite::drawingBetweenStepsReappearsAfterTheSpriteMoves_data() {
     }
 }
 
-void TestSprite::drawingBetweenStepsReappearsAfterTheSpriteMoves() {
+void TestSprite::drawingBetweenStepsReappearsAfterTheSpriteMoves()
+{
     QFETCH(bool, duringEvents);
     QFETCH(QPoint, dot);
 
@@ -148,37 +162,37 @@ void TestSprite::drawingBetweenStepsReappearsAfterTheSpriteMoves() {
         scene.sprite.step(4, 4, false, drawDot, {});
     scene.moveTo(5, 0);
 
-    QStringList expected{"......B.", ".....BkB", "......B.", "........",
-                         "........", "........", "........", "........"};
+    QStringList expected{
+        "......B.", ".....BkB", "......B.", "........", "........", "........", "........", "........"};
     expected[dot.y()][dot.x()] = QLatin1Char('r');
     COMPARE_PICTURE(scene.target, Colours, expected);
 }
 
-void TestSprite::spriteOverTheEdgeLeavesTheBackgroundIntact() {
+void TestSprite::spriteOverTheEdgeLeavesTheBackgroundIntact()
+{
     const QStringList checker{"grgrgr", "rgrgrg", "grgrgr", "rgrgrg", "grgrgr", "rgrgrg"};
     Scene scene(checker);
 
     scene.moveTo(-1, -1);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"kBgrgr", "Bgrgrg", "grgrgr", "rgrgrg", "grgrgr", "rgrgrg"}));
+    COMPARE_PICTURE(scene.target, Colours, (QStringList{"kBgrgr", "Bgrgrg", "grgrgr", "rgrgrg", "grgrgr", "rgrgrg"}));
     scene.moveTo(4, 4);
     scene.moveTo(-2, 3);
     scene.moveTo(5, -2);
     scene.moveTo(1, 1);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"grgrgr", "rgBgrg", "gBkBgr", "rgBgrg", "grgrgr", "rgrgrg"}));
+    COMPARE_PICTURE(scene.target, Colours, (QStringList{"grgrgr", "rgBgrg", "gBkBgr", "rgBgrg", "grgrgr", "rgrgrg"}));
 }
 
-void TestSprite::firstStepPutsBackTheStartCorner() {
+void TestSprite::firstStepPutsBackTheStartCorner()
+{
     QStringList background = blank(6, 6);
     background[1][1] = QLatin1Char('r');
     Scene scene(background);
     scene.moveTo(3, 3);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"......", ".r....", "......", "....B.", "...BkB", "....B."}));
+    COMPARE_PICTURE(scene.target, Colours, (QStringList{"......", ".r....", "......", "....B.", "...BkB", "....B."}));
 }
 
-void TestSprite::newStartKeepsTheLastSpriteImageAsBackground() {
+void TestSprite::newStartKeepsTheLastSpriteImageAsBackground()
+{
     Scene scene(blank(8, 8));
     scene.moveTo(4, 4);
     // The next run starts where the last one left its sprite, and its preparation draws
@@ -186,9 +200,10 @@ void TestSprite::newStartKeepsTheLastSpriteImageAsBackground() {
     scene.sprite.start(scene.target, scene.spriteImage, scene.maskImage, 3, 3);
     scene.target.setPixel(1, 1, qRgb(255, 0, 0));
     scene.moveTo(5, 0);
-    COMPARE_PICTURE(scene.target, Colours,
-                    (QStringList{"......B.", ".r...BkB", "......B.", "........", ".....B..",
-                                 "....BkB.", ".....B..", "........"}));
+    COMPARE_PICTURE(
+        scene.target,
+        Colours,
+        (QStringList{"......B.", ".r...BkB", "......B.", "........", ".....B..", "....BkB.", ".....B..", "........"}));
 }
 
 QTEST_GUILESS_MAIN(TestSprite)

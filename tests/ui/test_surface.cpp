@@ -12,7 +12,8 @@ using ui::Surface;
 namespace {
 
 // White, black and sixteen distinct colours 'A' .. 'P' for telling source pixels apart.
-Legend letters() {
+Legend letters()
+{
     Legend l{{QLatin1Char('.'), qRgb(255, 255, 255)}, {QLatin1Char('k'), qRgb(0, 0, 0)}};
     for (int i = 0; i < 16; ++i)
         l.insert(QChar(u'A' + i), qRgb(10 + 10 * i, 20, 30));
@@ -47,7 +48,8 @@ private slots:
     void largeEllipseIsSymmetricConvexAndInsideItsBox();
 };
 
-void TestSurface::rasterOpCombinesChannels_data() {
+void TestSurface::rasterOpCombinesChannels_data()
+{
     QTest::addColumn<RasterOp>("op");
     QTest::addColumn<QRgb>("destination");
     QTest::addColumn<QRgb>("source");
@@ -64,7 +66,8 @@ void TestSurface::rasterOpCombinesChannels_data() {
     QTest::newRow("invert with itself clears") << RasterOp::Invert << d << d << black;
 }
 
-void TestSurface::rasterOpCombinesChannels() {
+void TestSurface::rasterOpCombinesChannels()
+{
     QFETCH(RasterOp, op);
     QFETCH(QRgb, destination);
     QFETCH(QRgb, source);
@@ -83,12 +86,12 @@ void TestSurface::rasterOpCombinesChannels() {
     QCOMPARE(dst.image().pixel(1, 1), expected);
 }
 
-void TestSurface::transferIsClippedToBothSurfaces_data() {
+void TestSurface::transferIsClippedToBothSurfaces_data()
+{
     QTest::addColumn<QList<int>>("args");  // x, y, w, h, sx, sy
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("inside") << QList<int>{1, 1, 2, 2, 0, 0}
-                            << QStringList{"....", ".AB.", ".EF.", "...."};
+    QTest::newRow("inside") << QList<int>{1, 1, 2, 2, 0, 0} << QStringList{"....", ".AB.", ".EF.", "...."};
     QTest::newRow("destination off left and top")
         << QList<int>{-1, -1, 3, 3, 0, 0} << QStringList{"FG..", "JK..", "....", "...."};
     QTest::newRow("destination past right and bottom")
@@ -101,15 +104,14 @@ void TestSurface::transferIsClippedToBothSurfaces_data() {
         << QList<int>{4, 0, 2, 2, 0, 0} << QStringList{"....", "....", "....", "...."};
     QTest::newRow("source entirely outside")
         << QList<int>{0, 0, 4, 4, 0, -4} << QStringList{"....", "....", "....", "...."};
-    QTest::newRow("negative width") << QList<int>{3, 1, -2, 2, 0, 0}
-                                    << QStringList{"....", "....", "....", "...."};
+    QTest::newRow("negative width") << QList<int>{3, 1, -2, 2, 0, 0} << QStringList{"....", "....", "....", "...."};
     QTest::newRow("huge size") << QList<int>{0, 0, INT_MAX, INT_MAX, 0, 0} << Abcd;
-    QTest::newRow("extreme corner")
-        << QList<int>{INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX}
-        << QStringList{"....", "....", "....", "...."};
+    QTest::newRow("extreme corner") << QList<int>{INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX}
+                                    << QStringList{"....", "....", "....", "...."};
 }
 
-void TestSurface::transferIsClippedToBothSurfaces() {
+void TestSurface::transferIsClippedToBothSurfaces()
+{
     QFETCH(QList<int>, args);
     QFETCH(QStringList, expected);
 
@@ -119,7 +121,8 @@ void TestSurface::transferIsClippedToBothSurfaces() {
     COMPARE_PICTURE(dst, letters(), expected);
 }
 
-void TestSurface::transferWithinOneSurfaceReadsBeforeItWrites_data() {
+void TestSurface::transferWithinOneSurfaceReadsBeforeItWrites_data()
+{
     QTest::addColumn<QStringList>("initial");
     QTest::addColumn<QList<int>>("args");  // x, y, w, h, sx, sy
     QTest::addColumn<RasterOp>("op");
@@ -136,17 +139,16 @@ void TestSurface::transferWithinOneSurfaceReadsBeforeItWrites_data() {
     QTest::newRow("copy down right") << Abcd << QList<int>{1, 1, 3, 3, 0, 0} << RasterOp::Copy
                                      << QStringList{"ABCD", "EABC", "IEFG", "MIJK"};
     // Read left to right after writing, the white at the right would be blackened too.
-    QTest::newRow("and right") << QStringList{".k.."} << QList<int>{1, 0, 3, 1, 0, 0}
-                               << RasterOp::And << QStringList{".kk."};
-    QTest::newRow("and down") << QStringList{".", "k", ".", "."}
-                              << QList<int>{0, 1, 1, 3, 0, 0} << RasterOp::And
+    QTest::newRow("and right") << QStringList{".k.."} << QList<int>{1, 0, 3, 1, 0, 0} << RasterOp::And
+                               << QStringList{".kk."};
+    QTest::newRow("and down") << QStringList{".", "k", ".", "."} << QList<int>{0, 1, 1, 3, 0, 0} << RasterOp::And
                               << QStringList{".", "k", "k", "."};
-    QTest::newRow("invert onto itself") << Abcd << QList<int>{0, 0, 4, 4, 0, 0}
-                                        << RasterOp::Invert
+    QTest::newRow("invert onto itself") << Abcd << QList<int>{0, 0, 4, 4, 0, 0} << RasterOp::Invert
                                         << QStringList{"kkkk", "kkkk", "kkkk", "kkkk"};
 }
 
-void TestSurface::transferWithinOneSurfaceReadsBeforeItWrites() {
+void TestSurface::transferWithinOneSurfaceReadsBeforeItWrites()
+{
     QFETCH(QStringList, initial);
     QFETCH(QList<int>, args);
     QFETCH(RasterOp, op);
@@ -157,19 +159,19 @@ void TestSurface::transferWithinOneSurfaceReadsBeforeItWrites() {
     COMPARE_PICTURE(s, letters(), expected);
 }
 
-void TestSurface::whitenessIsClipped_data() {
+void TestSurface::whitenessIsClipped_data()
+{
     QTest::addColumn<QList<int>>("rect");  // x, y, w, h
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("part") << QList<int>{1, 1, 2, 1} << QStringList{"kkkk", "k..k", "kkkk"};
-    QTest::newRow("over the edges") << QList<int>{-1, 1, 3, 10}
-                                    << QStringList{"kkkk", "..kk", "..kk"};
-    QTest::newRow("page wipe") << QList<int>{0, 0, 640, 480}
-                               << QStringList{"....", "....", "...."};
+    QTest::newRow("over the edges") << QList<int>{-1, 1, 3, 10} << QStringList{"kkkk", "..kk", "..kk"};
+    QTest::newRow("page wipe") << QList<int>{0, 0, 640, 480} << QStringList{"....", "....", "...."};
     QTest::newRow("zero width") << QList<int>{1, 0, 0, 3} << QStringList{"kkkk", "kkkk", "kkkk"};
 }
 
-void TestSurface::whitenessIsClipped() {
+void TestSurface::whitenessIsClipped()
+{
     QFETCH(QList<int>, rect);
     QFETCH(QStringList, expected);
 
@@ -178,10 +180,10 @@ void TestSurface::whitenessIsClipped() {
     COMPARE_PICTURE(s, letters(), expected);
 }
 
-void TestSurface::pixelOutsideIsHarmless() {
+void TestSurface::pixelOutsideIsHarmless()
+{
     Surface s(2, 2, qRgb(0, 0, 0));
-    for (const QPoint p : {QPoint(-1, 0), QPoint(2, 0), QPoint(0, -1), QPoint(0, 2),
-                           QPoint(INT_MIN, INT_MAX)}) {
+    for (const QPoint p : {QPoint(-1, 0), QPoint(2, 0), QPoint(0, -1), QPoint(0, 2), QPoint(INT_MIN, INT_MAX)}) {
         s.setPixel(p.x(), p.y(), qRgb(255, 255, 255));
         QCOMPARE(s.pixel(p.x(), p.y()), QRgb(0));
     }
@@ -194,32 +196,29 @@ void TestSurface::pixelOutsideIsHarmless() {
     QCOMPARE(empty.pixel(0, 0), QRgb(0));
 }
 
-void TestSurface::lineLeavesOutItsEndPoint_data() {
+void TestSurface::lineLeavesOutItsEndPoint_data()
+{
     QTest::addColumn<QList<int>>("ends");  // x1, y1, x2, y2
     QTest::addColumn<QStringList>("expected");
 
     const QString e = QStringLiteral("......");
     QTest::newRow("horizontal") << QList<int>{0, 0, 3, 0} << QStringList{"kkk...", e, e, e};
     QTest::newRow("right to left") << QList<int>{3, 1, 0, 1} << QStringList{e, ".kkk..", e, e};
-    QTest::newRow("vertical up") << QList<int>{2, 3, 2, 0}
-                                 << QStringList{e, "..k...", "..k...", "..k..."};
-    QTest::newRow("diagonal") << QList<int>{0, 0, 3, 3}
-                              << QStringList{"k.....", ".k....", "..k...", e};
+    QTest::newRow("vertical up") << QList<int>{2, 3, 2, 0} << QStringList{e, "..k...", "..k...", "..k..."};
+    QTest::newRow("diagonal") << QList<int>{0, 0, 3, 3} << QStringList{"k.....", ".k....", "..k...", e};
     QTest::newRow("shallow") << QList<int>{0, 0, 4, 2} << QStringList{"kk....", "..kk..", e, e};
-    QTest::newRow("steep") << QList<int>{0, 0, 2, 4}
-                           << QStringList{"k.....", "k.....", ".k....", ".k...."};
+    QTest::newRow("steep") << QList<int>{0, 0, 2, 4} << QStringList{"k.....", "k.....", ".k....", ".k...."};
     QTest::newRow("zero length") << QList<int>{2, 2, 2, 2} << QStringList{e, e, e, e};
     QTest::newRow("one step") << QList<int>{2, 2, 3, 2} << QStringList{e, e, "..k...", e};
     QTest::newRow("starts outside") << QList<int>{-2, 1, 3, 1} << QStringList{e, "kkk...", e, e};
     QTest::newRow("ends outside") << QList<int>{4, 2, 10, 2} << QStringList{e, e, "....kk", e};
     QTest::newRow("passes outside") << QList<int>{-5, -1, 10, -1} << QStringList{e, e, e, e};
-    QTest::newRow("from far away") << QList<int>{-1000000000, 3, 1000000000, 3}
-                                   << QStringList{e, e, e, "kkkkkk"};
-    QTest::newRow("extreme ends") << QList<int>{INT_MIN, 0, INT_MAX, 3}
-                                  << QStringList{e, e, "kkkkkk", e};
+    QTest::newRow("from far away") << QList<int>{-1000000000, 3, 1000000000, 3} << QStringList{e, e, e, "kkkkkk"};
+    QTest::newRow("extreme ends") << QList<int>{INT_MIN, 0, INT_MAX, 3} << QStringList{e, e, "kkkkkk", e};
 }
 
-void TestSurface::lineLeavesOutItsEndPoint() {
+void TestSurface::lineLeavesOutItsEndPoint()
+{
     QFETCH(QList<int>, ends);
     QFETCH(QStringList, expected);
 
@@ -228,7 +227,8 @@ void TestSurface::lineLeavesOutItsEndPoint() {
     COMPARE_PICTURE(s, letters(), expected);
 }
 
-void TestSurface::clippedLineKeepsTheSamePixels_data() {
+void TestSurface::clippedLineKeepsTheSamePixels_data()
+{
     QTest::addColumn<QList<int>>("ends");  // relative to the small surface
     QTest::newRow("shallow, in from the left") << QList<int>{-10, -3, 20, 7};
     QTest::newRow("shallow, in from the right") << QList<int>{17, 5, -9, -4};
@@ -239,7 +239,8 @@ void TestSurface::clippedLineKeepsTheSamePixels_data() {
 
 // The part of a line that falls on a small surface is exactly the part of the same line
 // drawn on a large one: clipping must not shift the steps of the line.
-void TestSurface::clippedLineKeepsTheSamePixels() {
+void TestSurface::clippedLineKeepsTheSamePixels()
+{
     QFETCH(QList<int>, ends);
     constexpr int Off = 20;
     Surface big(46, 46);
@@ -254,24 +255,23 @@ void TestSurface::clippedLineKeepsTheSamePixels() {
     COMPARE_PICTURE(small, letters(), expected);
 }
 
-void TestSurface::filledRectangleLeavesOutRightAndBottom_data() {
+void TestSurface::filledRectangleLeavesOutRightAndBottom_data()
+{
     QTest::addColumn<QList<int>>("corners");  // left, top, right, bottom
     QTest::addColumn<QStringList>("expected");
 
     const QString e = QStringLiteral(".....");
     QTest::newRow("inside") << QList<int>{1, 1, 4, 3} << QStringList{e, ".kk..", e, e};
     QTest::newRow("corners swapped") << QList<int>{4, 3, 1, 1} << QStringList{e, ".kk..", e, e};
-    QTest::newRow("two wide is one") << QList<int>{1, 0, 3, 4}
-                                     << QStringList{".k...", ".k...", ".k...", e};
+    QTest::newRow("two wide is one") << QList<int>{1, 0, 3, 4} << QStringList{".k...", ".k...", ".k...", e};
     QTest::newRow("one wide is nothing") << QList<int>{1, 0, 2, 4} << QStringList{e, e, e, e};
     // The backdrop bands run from -1 to the width + 1 to cover every column.
-    QTest::newRow("beyond the edges") << QList<int>{-1, -1, 6, 5}
-                                      << QStringList{"kkkkk", "kkkkk", "kkkkk", "kkkkk"};
-    QTest::newRow("extreme corners") << QList<int>{INT_MIN, INT_MIN, INT_MAX, 2}
-                                     << QStringList{"kkkkk", e, e, e};
+    QTest::newRow("beyond the edges") << QList<int>{-1, -1, 6, 5} << QStringList{"kkkkk", "kkkkk", "kkkkk", "kkkkk"};
+    QTest::newRow("extreme corners") << QList<int>{INT_MIN, INT_MIN, INT_MAX, 2} << QStringList{"kkkkk", e, e, e};
 }
 
-void TestSurface::filledRectangleLeavesOutRightAndBottom() {
+void TestSurface::filledRectangleLeavesOutRightAndBottom()
+{
     QFETCH(QList<int>, corners);
     QFETCH(QStringList, expected);
 
@@ -280,31 +280,28 @@ void TestSurface::filledRectangleLeavesOutRightAndBottom() {
     COMPARE_PICTURE(s, letters(), expected);
 }
 
-void TestSurface::filledEllipse_data() {
+void TestSurface::filledEllipse_data()
+{
     QTest::addColumn<QList<int>>("corners");  // left, top, right, bottom
     QTest::addColumn<QStringList>("expected");
 
     const QString e = QStringLiteral(".......");
     // The shading disc's box.
-    QTest::newRow("3 x 3 box") << QList<int>{1, 1, 4, 4}
-                               << QStringList{e, ".kk....", ".kk....", e, e, e, e};
-    QTest::newRow("4 x 4 box") << QList<int>{1, 1, 5, 5}
-                               << QStringList{e, ".kkk...", ".kkk...", ".kkk...", e, e, e};
+    QTest::newRow("3 x 3 box") << QList<int>{1, 1, 4, 4} << QStringList{e, ".kk....", ".kk....", e, e, e, e};
+    QTest::newRow("4 x 4 box") << QList<int>{1, 1, 5, 5} << QStringList{e, ".kkk...", ".kkk...", ".kkk...", e, e, e};
     QTest::newRow("5 x 5 box") << QList<int>{0, 0, 5, 5}
                                << QStringList{".kk....", "kkkk...", "kkkk...", ".kk....", e, e, e};
     QTest::newRow("6 x 6 box") << QList<int>{0, 0, 6, 6}
-                               << QStringList{".kkk...", "kkkkk..", "kkkkk..", "kkkkk..",
-                                              ".kkk...", e, e};
-    QTest::newRow("wide box") << QList<int>{0, 1, 7, 5}
-                              << QStringList{e, ".kkkk..", "kkkkkk.", ".kkkk..", e, e, e};
-    QTest::newRow("corners swapped") << QList<int>{4, 4, 1, 1}
-                                     << QStringList{e, ".kk....", ".kk....", e, e, e, e};
+                               << QStringList{".kkk...", "kkkkk..", "kkkkk..", "kkkkk..", ".kkk...", e, e};
+    QTest::newRow("wide box") << QList<int>{0, 1, 7, 5} << QStringList{e, ".kkkk..", "kkkkkk.", ".kkkk..", e, e, e};
+    QTest::newRow("corners swapped") << QList<int>{4, 4, 1, 1} << QStringList{e, ".kk....", ".kk....", e, e, e, e};
     QTest::newRow("clipped at the corner")
         << QList<int>{-2, -2, 3, 3} << QStringList{"kk.....", "k......", e, e, e, e, e};
     QTest::newRow("empty box") << QList<int>{2, 2, 3, 5} << QStringList{e, e, e, e, e, e, e};
 }
 
-void TestSurface::filledEllipse() {
+void TestSurface::filledEllipse()
+{
     QFETCH(QList<int>, corners);
     QFETCH(QStringList, expected);
 
@@ -313,7 +310,8 @@ void TestSurface::filledEllipse() {
     COMPARE_PICTURE(s, letters(), expected);
 }
 
-void TestSurface::largeEllipseIsSymmetricConvexAndInsideItsBox() {
+void TestSurface::largeEllipseIsSymmetricConvexAndInsideItsBox()
+{
     // Box (3, 2)-(37, 29): the figure may use columns 3..35 and rows 2..27.
     Surface s(40, 30);
     s.fillEllipse(3, 2, 37, 29, qRgb(0, 0, 0));

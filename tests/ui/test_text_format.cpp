@@ -29,7 +29,8 @@ private slots:
     void decimalPointIgnoresTheCLocale();
 };
 
-void TestTextFormat::singlePrecision_data() {
+void TestTextFormat::singlePrecision_data()
+{
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("expected");
 
@@ -53,13 +54,15 @@ void TestTextFormat::singlePrecision_data() {
     QTest::newRow("carry") << std::nextafter(2.0f, 0.0f) << " 2";
 }
 
-void TestTextFormat::singlePrecision() {
+void TestTextFormat::singlePrecision()
+{
     QFETCH(float, value);
     QFETCH(QString, expected);
     QCOMPARE(numberText(value), expected);
 }
 
-void TestTextFormat::doublePrecision_data() {
+void TestTextFormat::doublePrecision_data()
+{
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
 
@@ -76,13 +79,15 @@ void TestTextFormat::doublePrecision_data() {
     QTest::newRow("infinite") << -std::numeric_limits<double>::infinity() << "-Inf";
 }
 
-void TestTextFormat::doublePrecision() {
+void TestTextFormat::doublePrecision()
+{
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(numberText(value), expected);
 }
 
-void TestTextFormat::integers_data() {
+void TestTextFormat::integers_data()
+{
     QTest::addColumn<long long>("value");
     QTest::addColumn<QString>("expected");
 
@@ -93,7 +98,8 @@ void TestTextFormat::integers_data() {
     QTest::newRow("smallest") << std::numeric_limits<long long>::min() << "-9223372036854775808";
 }
 
-void TestTextFormat::integers() {
+void TestTextFormat::integers()
+{
     QFETCH(long long, value);
     QFETCH(QString, expected);
     QCOMPARE(numberText(value), expected);
@@ -101,7 +107,8 @@ void TestTextFormat::integers() {
         QCOMPARE(numberText(static_cast<int>(value)), expected);
 }
 
-void TestTextFormat::recordNumbers_data() {
+void TestTextFormat::recordNumbers_data()
+{
     QTest::addColumn<long long>("value");
     QTest::addColumn<QString>("expected");
 
@@ -111,13 +118,15 @@ void TestTextFormat::recordNumbers_data() {
     QTest::newRow("negative") << -3LL << "-3 ";
 }
 
-void TestTextFormat::recordNumbers() {
+void TestTextFormat::recordNumbers()
+{
     QFETCH(long long, value);
     QFETCH(QString, expected);
     QCOMPARE(recordNumberText(value), expected);
 }
 
-void TestTextFormat::clock_data() {
+void TestTextFormat::clock_data()
+{
     QTest::addColumn<qint64>("seconds");
     QTest::addColumn<QString>("expected");
 
@@ -135,13 +144,15 @@ void TestTextFormat::clock_data() {
     QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << "00:00:00";
 }
 
-void TestTextFormat::clock() {
+void TestTextFormat::clock()
+{
     QFETCH(qint64, seconds);
     QFETCH(QString, expected);
     QCOMPARE(clockText(seconds), expected);
 }
 
-void TestTextFormat::decimalPointIgnoresTheQtLocale() {
+void TestTextFormat::decimalPointIgnoresTheQtLocale()
+{
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     const QString f = numberText(0.35f), d = numberText(-1234.5), i = numberText(1234567);
@@ -151,7 +162,8 @@ void TestTextFormat::decimalPointIgnoresTheQtLocale() {
     QCOMPARE(i, QStringLiteral(" 1234567"));
 }
 
-void TestTextFormat::decimalPointIgnoresTheCLocale() {
+void TestTextFormat::decimalPointIgnoresTheCLocale()
+{
     const QByteArray previous = std::setlocale(LC_NUMERIC, nullptr);
     const char* chosen = nullptr;
     for (const char* name : {"id_ID.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8"})

@@ -19,12 +19,14 @@ struct Line {
 // an editor may have changed the blanks around the colon, so only the words count.
 Line classify(std::string_view text)
 {
+    // clang-format off
     static constexpr std::pair<std::string_view, Kind> kKeys[] = {
         {"waktu belajar", Kind::StudyTime},
         {"waktu test", Kind::TestTime},
         {"nilai", Kind::Score},
         {"T/F", Kind::Marks},
     };
+    // clang-format on
     const std::string_view body = trimmed(text);
     for (const auto& [key, kind] : kKeys) {
         if (!body.starts_with(key))
@@ -37,7 +39,10 @@ Line classify(std::string_view text)
     return {Kind::Identity, body};
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // "hh:mm:ss"; hours keep counting past 24 and may take more digits.
 bool isClockText(std::string_view t)
@@ -90,7 +95,7 @@ std::string identityOf(std::string_view text)
 
 class Reader {
 public:
-    Reader(const std::string& file, Reading& into) : file_(file), into_(into) {}
+    Reader(const std::string& file, Reading& into) : file_(file), into_(into) { }
 
     void take(int number, std::string_view raw)
     {

@@ -18,7 +18,7 @@ struct Block {
     int line = 0;  // of the identity
     std::string identity;
     std::optional<std::string> studyTime;  // "hh:mm:ss"
-    std::optional<std::string> score;      // the digits as the result page shows them
+    std::optional<std::string> score;  // the digits as the result page shows them
     std::optional<double> scoreValue;
     std::optional<std::array<bool, kQuestionCount>> marks;  // true: right
     std::optional<std::string> testTime;

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kNone = "-";
 
 struct Share {
-    int scored = 0;                        // blocks with marks
+    int scored = 0;  // blocks with marks
     std::array<int, kQuestionCount> right{};
 };
 
@@ -29,7 +29,10 @@ Share shareOf(const Reading& reading)
     return s;
 }
 
-int percent(int part, int whole) { return (200 * part + whole) / (2 * whole); }  // rounded half up
+int percent(int part, int whole)
+{
+    return (200 * part + whole) / (2 * whole);
+}  // rounded half up
 
 std::string gradeText(const Block& b)
 {
@@ -53,7 +56,7 @@ public:
         int minWidth = 0;
     };
 
-    explicit Table(std::vector<Column> columns) : columns_(std::move(columns)) {}
+    explicit Table(std::vector<Column> columns) : columns_(std::move(columns)) { }
     void add(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
 
     std::string text() const
@@ -116,8 +119,7 @@ std::string textReport(const Reading& reading, int fileCount)
 {
     const Share share = shareOf(reading);
     std::string out = "Rekap IDENT.DAT: " + std::to_string(fileCount) + " berkas, "
-        + std::to_string(reading.blocks.size()) + " peserta, " + std::to_string(share.scored)
-        + " dengan nilai\n\n";
+        + std::to_string(reading.blocks.size()) + " peserta, " + std::to_string(share.scored) + " dengan nilai\n\n";
 
     // The fifteen marks sit in even columns one blank apart, like the T/F line.
     std::vector<Table::Column> columns(5);
@@ -131,8 +133,8 @@ std::string textReport(const Reading& reading, int fileCount)
     head.push_back("Waktu tes");
     learners.add(head);
     for (const Block& b : reading.blocks) {
-        std::vector<std::string> row = {b.file, b.identity, b.studyTime.value_or(kNone), b.score.value_or(kNone),
-                                        gradeText(b)};
+        std::vector<std::string> row = {
+            b.file, b.identity, b.studyTime.value_or(kNone), b.score.value_or(kNone), gradeText(b)};
         for (int q = 0; q < kQuestionCount; ++q)
             row.push_back(markText(b, q));
         row.push_back(b.testTime.value_or(kNone));
@@ -147,7 +149,8 @@ std::string textReport(const Reading& reading, int fileCount)
     questions.add({"Soal", "Betul", "Persen"});
     for (int q = 0; q < kQuestionCount; ++q) {
         const int right = share.right[static_cast<std::size_t>(q)];
-        questions.add({std::to_string(q + 1), std::to_string(right) + "/" + std::to_string(share.scored),
+        questions.add({std::to_string(q + 1),
+                       std::to_string(right) + "/" + std::to_string(share.scored),
                        std::to_string(percent(right, share.scored)) + " %"});
     }
     return out + questions.text();
@@ -161,8 +164,10 @@ std::string csvReport(const Reading& reading)
     head.push_back("waktu tes");
     std::string out = csvRow(head);
     for (const Block& b : reading.blocks) {
-        std::vector<std::string> row = {csvField(b.file, true), csvField(b.identity, true),
-                                        b.studyTime.value_or(""), b.score.value_or(""),
+        std::vector<std::string> row = {csvField(b.file, true),
+                                        csvField(b.identity, true),
+                                        b.studyTime.value_or(""),
+                                        b.score.value_or(""),
                                         b.scoreValue ? gradeText(b) : ""};
         for (int q = 0; q < kQuestionCount; ++q)
             row.push_back(b.marks ? markText(b, q) : "");

@@ -6,7 +6,10 @@ namespace rekap {
 
 namespace {
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
 
 bool isValidUtf8(std::string_view s)
 {
@@ -63,11 +66,13 @@ void appendUtf8(std::string& out, std::uint32_t cp)
 }
 
 // Windows-1252 from 0x80 to 0x9F; the five holes of the set become U+FFFD.
+// clang-format off
 constexpr std::uint16_t kWindows1252High[32] = {
     0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
+// clang-format on
 
 }  // namespace
 

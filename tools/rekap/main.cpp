@@ -15,21 +15,20 @@
 namespace {
 
 // %s: the name the program was started by (rekap, or voltara-rekap as installed).
-constexpr const char* kUsage =
-    "pemakaian: %s [--csv] BERKAS...\n"
-    "Merekap satu atau lebih berkas IDENT.DAT yang ditulis program.\n"
-    "\n"
-    "Per blok peserta: identitas, waktu belajar, nilai, huruf, tanda betul (1) atau\n"
-    "salah (0) kelima belas soal dan waktu tes; lalu per soal bagian peserta bernilai\n"
-    "yang menjawabnya betul.\n"
-    "\n"
-    "  --csv    tulis rekap yang sama sebagai CSV: satu baris per blok, satu kolom per\n"
-    "           soal, baris terakhir bagian betul per soal (persen)\n"
-    "  --help   teks ini\n"
-    "\n"
-    "Baris yang tidak dapat ditempatkan dilaporkan ke stderr sebagai BERKAS:BARIS dan\n"
-    "dilewati. Blok yang dinilai dua kali memakai nilai yang terakhir. Berkas yang\n"
-    "tidak dapat dibaca: satu baris pesan, status keluar 2.\n";
+constexpr const char* kUsage = "pemakaian: %s [--csv] BERKAS...\n"
+                               "Merekap satu atau lebih berkas IDENT.DAT yang ditulis program.\n"
+                               "\n"
+                               "Per blok peserta: identitas, waktu belajar, nilai, huruf, tanda betul (1) atau\n"
+                               "salah (0) kelima belas soal dan waktu tes; lalu per soal bagian peserta bernilai\n"
+                               "yang menjawabnya betul.\n"
+                               "\n"
+                               "  --csv    tulis rekap yang sama sebagai CSV: satu baris per blok, satu kolom per\n"
+                               "           soal, baris terakhir bagian betul per soal (persen)\n"
+                               "  --help   teks ini\n"
+                               "\n"
+                               "Baris yang tidak dapat ditempatkan dilaporkan ke stderr sebagai BERKAS:BARIS dan\n"
+                               "dilewati. Blok yang dinilai dua kali memakai nilai yang terakhir. Berkas yang\n"
+                               "tidak dapat dibaca: satu baris pesan, status keluar 2.\n";
 
 struct Failure {
     std::string message;
@@ -79,7 +78,8 @@ int main(int argc, char* argv[])
         else if (arg == "--")
             files.insert(files.end(), argv + i + 1, argv + argc), i = argc;
         else if (arg.starts_with("-") && arg != "-")
-            return std::fprintf(stderr, "%s: pilihan tidak dikenal: %s (lihat %s --help)\n", self, arg.c_str(), self), 2;
+            return std::fprintf(stderr, "%s: pilihan tidak dikenal: %s (lihat %s --help)\n", self, arg.c_str(), self),
+                   2;
         else
             files.push_back(arg);
     }
@@ -104,7 +104,8 @@ int main(int argc, char* argv[])
         rekap::readRecord(files[i], contents[i], reading);
     for (const rekap::Remark& r : reading.remarks)
         std::fprintf(stderr, "%s:%d: %s\n", r.file.c_str(), r.line, r.text.c_str());
-    const std::string report = csv ? rekap::csvReport(reading) : rekap::textReport(reading, static_cast<int>(files.size()));
+    const std::string report =
+        csv ? rekap::csvReport(reading) : rekap::textReport(reading, static_cast<int>(files.size()));
     std::fwrite(report.data(), 1, report.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

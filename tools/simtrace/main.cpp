@@ -18,29 +18,28 @@ namespace {
 
 using namespace sim::model;
 
-constexpr const char* kUsage =
-    "usage: simtrace [options]\n"
-    "Trace the particle simulation pass by pass as CSV on stdout.\n"
-    "\n"
-    "Slider positions (integers, default 0):\n"
-    "  --bz V --ex V --ey V --ez V   fields, -500..500 (field = V / 100)\n"
-    "  --x V --y V                   start point, -2000..2000, then limited to the\n"
-    "                                ranges the run preparation sets for the area\n"
-    "  --z V                         start height, -200..200\n"
-    "  --vx V --vy V                 velocity, -1000..1000 (velocity = V / 100)\n"
-    "  --vz V                        velocity, -500..500\n"
-    "Other options:\n"
-    "  --negative                    negative charge\n"
-    "  --shading                     shading path style (enables the backward replay)\n"
-    "  --area WxH                    drawing-area inner size, default 537x305\n"
-    "                                (W 40..10000, H 20..10000)\n"
-    "  --passes N                    at most N passes per run, default 5000 (0..100000000)\n"
-    "  --runs N                      number of runs, default 1 (1..1000000)\n"
-    "  --help                        this text\n"
-    "\n"
-    "Output: header line, one row per pass after its counter advance, and after each\n"
-    "run '# stop run=R reason=REASON passes=N' with REASON y-edge, x-edge, replay-end\n"
-    "or limit. Errors: one line on stderr, exit status 2.\n";
+constexpr const char* kUsage = "usage: simtrace [options]\n"
+                               "Trace the particle simulation pass by pass as CSV on stdout.\n"
+                               "\n"
+                               "Slider positions (integers, default 0):\n"
+                               "  --bz V --ex V --ey V --ez V   fields, -500..500 (field = V / 100)\n"
+                               "  --x V --y V                   start point, -2000..2000, then limited to the\n"
+                               "                                ranges the run preparation sets for the area\n"
+                               "  --z V                         start height, -200..200\n"
+                               "  --vx V --vy V                 velocity, -1000..1000 (velocity = V / 100)\n"
+                               "  --vz V                        velocity, -500..500\n"
+                               "Other options:\n"
+                               "  --negative                    negative charge\n"
+                               "  --shading                     shading path style (enables the backward replay)\n"
+                               "  --area WxH                    drawing-area inner size, default 537x305\n"
+                               "                                (W 40..10000, H 20..10000)\n"
+                               "  --passes N                    at most N passes per run, default 5000 (0..100000000)\n"
+                               "  --runs N                      number of runs, default 1 (1..1000000)\n"
+                               "  --help                        this text\n"
+                               "\n"
+                               "Output: header line, one row per pass after its counter advance, and after each\n"
+                               "run '# stop run=R reason=REASON passes=N' with REASON y-edge, x-edge, replay-end\n"
+                               "or limit. Errors: one line on stderr, exit status 2.\n";
 
 struct Options {
     Sliders sliders;
@@ -56,7 +55,8 @@ struct UsageError {
 };
 
 // The value as the message shows it: on one line, control characters as escapes.
-std::string Quoted(const std::string& text) {
+std::string Quoted(const std::string& text)
+{
     std::string q = "'";
     for (const unsigned char c : text) {
         if (c == '\n') {
@@ -76,33 +76,33 @@ std::string Quoted(const std::string& text) {
     return q + "'";
 }
 
-long long ParseInt(std::string_view option, const std::string& text, long long lo,
-                   long long hi) {
+long long ParseInt(std::string_view option, const std::string& text, long long lo, long long hi)
+{
     errno = 0;
     char* end = nullptr;
     // strtoll would skip leading whitespace of any kind; a value is digits only.
     const bool digitsOnly =
-        !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' ||
-                          text[0] == '+');
+        !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '+');
     const long long v = digitsOnly ? std::strtoll(text.c_str(), &end, 10) : 0;
     if (!digitsOnly || end != text.c_str() + text.size() || errno == ERANGE) {
-        throw UsageError{std::string("invalid value for ") + std::string(option) + ": " +
-                         Quoted(text) + " (expected an integer)"};
+        throw UsageError{std::string("invalid value for ") + std::string(option) + ": " + Quoted(text)
+                         + " (expected an integer)"};
     }
     if (v < lo || v > hi) {
-        throw UsageError{std::string("value out of range for ") + std::string(option) + ": " +
-                         text + " (allowed " + std::to_string(lo) + ".." + std::to_string(hi) +
-                         ")"};
+        throw UsageError{std::string("value out of range for ") + std::string(option) + ": " + text + " (allowed "
+                         + std::to_string(lo) + ".." + std::to_string(hi) + ")"};
     }
     return v;
 }
 
-AreaSize ParseArea(const std::string& text) {
+AreaSize ParseArea(const std::string& text)
+{
     const auto x = text.find('x');
     const auto bad = [&](const std::string& why) {
         return UsageError{"invalid value for --area: " + Quoted(text) + " (" + why + ")"};
     };
-    if (x == std::string::npos) throw bad("expected WxH");
+    if (x == std::string::npos)
+        throw bad("expected WxH");
     AreaSize a;
     try {
         a.width = static_cast<int>(ParseInt("--area", text.substr(0, x), 40, 10000));
@@ -114,13 +114,15 @@ AreaSize ParseArea(const std::string& text) {
 }
 
 // Returns false when --help was asked for.
-bool ParseOptions(int argc, char** argv, Options& o) {
+bool ParseOptions(int argc, char** argv, Options& o)
+{
     struct IntOption {
         const char* name;
         int* target;
         int lo, hi;
     };
     Sliders& s = o.sliders;
+    // clang-format off
     const IntOption ints[] = {
         {"--bz", &s.bz, -500, 500},      {"--ex", &s.ex, -500, 500},
         {"--ey", &s.ey, -500, 500},      {"--ez", &s.ez, -500, 500},
@@ -128,13 +130,16 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         {"--z", &s.z, -200, 200},        {"--vx", &s.vx, -1000, 1000},
         {"--vy", &s.vy, -1000, 1000},    {"--vz", &s.vz, -500, 500},
     };
+    // clang-format on
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw UsageError{"missing value for " + std::string(arg)};
+            if (i + 1 >= argc)
+                throw UsageError{"missing value for " + std::string(arg)};
             return argv[++i];
         };
-        if (arg == "--help" || arg == "-h") return false;
+        if (arg == "--help" || arg == "-h")
+            return false;
         if (arg == "--negative") {
             o.negative = true;
             continue;
@@ -163,50 +168,59 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 break;
             }
         }
-        if (!known) throw UsageError{"unknown option: " + Quoted(std::string(arg))};
+        if (!known)
+            throw UsageError{"unknown option: " + Quoted(std::string(arg))};
     }
     return true;
 }
 
-const char* ReasonName(StopReason r) {
+const char* ReasonName(StopReason r)
+{
     switch (r) {
-        case StopReason::YEdge: return "y-edge";
-        case StopReason::XEdge: return "x-edge";
-        case StopReason::ReplayEnd: return "replay-end";
-        case StopReason::None: break;
+    case StopReason::YEdge:
+        return "y-edge";
+    case StopReason::XEdge:
+        return "x-edge";
+    case StopReason::ReplayEnd:
+        return "replay-end";
+    case StopReason::None:
+        break;
     }
     return "limit";
 }
 
 // Nine significant digits; negative zero is printed as 0.
-void Num(std::string& out, double v) {
+void Num(std::string& out, double v)
+{
     char buf[40];
     std::snprintf(buf, sizeof buf, ",%.9g", v + 0.0);
     out += buf;
 }
 
-
 // Writes and clears the buffer; false when stdout refused it.
-bool Flush(std::string& out) {
+bool Flush(std::string& out)
+{
     const bool ok = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
     out.clear();
     return ok;
 }
 
-int WriteFailed() {
-    std::fprintf(stderr, "simtrace: cannot write the trace to standard output: %s\n",
-                 std::strerror(errno));
+int WriteFailed()
+{
+    std::fprintf(stderr, "simtrace: cannot write the trace to standard output: %s\n", std::strerror(errno));
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     Options o;
     try {
         if (!ParseOptions(argc, argv, o)) {
             std::string help = kUsage;
-            if (!Flush(help) || std::fflush(stdout) != 0) return WriteFailed();
+            if (!Flush(help) || std::fflush(stdout) != 0)
+                return WriteFailed();
             return 0;
         }
     } catch (const UsageError& e) {
@@ -236,17 +250,18 @@ int main(int argc, char** argv) {
             out += std::to_string(passes);
             out += ',';
             out += std::to_string(s.StepCount);
-            for (double v : {s.PosX, s.PosY, s.PosZ, s.VelX, s.VelY, s.VelZ, s.AccX, s.AccY,
-                             s.ScreenX, s.ScreenY}) {
+            for (double v : {s.PosX, s.PosY, s.PosZ, s.VelX, s.VelY, s.VelZ, s.AccX, s.AccY, s.ScreenX, s.ScreenY}) {
                 Num(out, v);
             }
             out += '\n';
-            if (out.size() > (1 << 16) - 512 && !Flush(out)) return WriteFailed();
+            if (out.size() > (1 << 16) - 512 && !Flush(out))
+                return WriteFailed();
         }
         sim.stop();  // the learner's stop when the pass limit ends the run
-        out += "# stop run=" + std::to_string(run) + " reason=" + ReasonName(reason) +
-               " passes=" + std::to_string(passes) + '\n';
+        out += "# stop run=" + std::to_string(run) + " reason=" + ReasonName(reason)
+            + " passes=" + std::to_string(passes) + '\n';
     }
-    if (!Flush(out) || std::fflush(stdout) != 0) return WriteFailed();
+    if (!Flush(out) || std::fflush(stdout) != 0)
+        return WriteFailed();
     return 0;
 }
