@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Courseware.h"
 #include "shell/context/Program.h"
 #include "ui/QtPlatform.h"

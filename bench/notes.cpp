@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a lesson window: time from the link word's show to a painted window, for the
 // pages 2 to 4 and each note (its form, paragraphs, diagram and trajectory picture
 // made afresh each time, as after a close), and the making of each trajectory picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Question-page benchmark: how long the learner waits for a question page the first
 // time its label is clicked (the page is built from its form, and the path pictures are
 // run through the simulation model then), and how long a page takes when it is shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real demonstration run: the simulation window opened as the contents page opens it,
 // a circle (Bz = 1, vx0 = 3) started with "&Start Demo" at delay 0 and left running for
 // 10 seconds of wall time on the event loop. Prints the passes per second (the pacing

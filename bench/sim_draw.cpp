@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing throughput of a run: one model pass, the sprite step and the trail dot on the
 // simulation window's surface (552 x 372), without a screen. Target: at least 200 000
 // rendered passes per second on one core. Also the shading style for comparison.

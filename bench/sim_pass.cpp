@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One pass of the simulation without drawing: time step, projection, counter, stop tests.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: time from process start to the first paint of the title window,
 // and peak memory, next to the same two figures for a bare maximized QWidget started by
 // the same harness. Target: start-up within 1.3x of the bare window, peak memory within

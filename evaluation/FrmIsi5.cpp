@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/FrmIsi5.h"
 
 #include "evaluation/FrmIsi6.h"

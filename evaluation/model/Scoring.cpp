@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/model/Scoring.h"
 
 #include "ui/TextFormat.h"

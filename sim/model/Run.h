@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The particle's motion: run preparation, the time step, the pass counter, the stop

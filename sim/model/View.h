@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Geometry of the simulation's 3-D view: world bounds, the world <-> drawing-area

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader can tell a learner what every control is: each control that takes
 // the keyboard focus has an accessible name, and each picture a short description, on
 // every window of the courseware.

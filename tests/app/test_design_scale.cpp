@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design grows with the screen: on a 1280 x 960 screen every page is drawn at twice
 // its size, text sharp and the button row on screen; a scale the user has chosen wins.
 #include "app/DesignScale.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes and the question pages show their paths exactly as the simulation's own
 // picture of the same fields, so they cannot drift apart from the simulation window.
 #include "evaluation/PathPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen size the design is scaled to, asked of the X server before any Qt
 // application exists, is the available area Qt itself then reports, so the start-up
 // shortcut can never scale the pages differently from what the screen offers.

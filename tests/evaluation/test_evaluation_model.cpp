@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoring as the learner and the teacher read it: score text, grade message and the
 // three record lines, from the verdicts in the answer store.
 #include "evaluation/model/AnswerClick.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question pages as the learner uses them: what a click on an option marks, says
 // and sounds, and what the test page's set-ups show.
 #include "tests/evaluation/EvaluationDriver.h"

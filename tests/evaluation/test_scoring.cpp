@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test page's clock and the end of an attempt: what the result page shows and
 // which lines the teacher finds in IDENT.DAT, for one learner, two in a row, and a
 // scoring repeated or left by Exit.

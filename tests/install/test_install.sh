@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a fresh prefix: every file in its standard place, the icon at
 # every size it claims, and the desktop entry and metainfo as the desktop's own
 # validators read them.

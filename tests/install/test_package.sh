@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack's .deb holds the same install under /usr and names what the program needs to
 # start on a plain desktop: the Qt libraries and the stand-in fonts.
 #   test_package.sh BUILD_DIR

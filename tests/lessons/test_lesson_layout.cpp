@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the lesson pages and notes as laid out with the shipped fonts: nothing
 // cut off by its box or its window, and no two texts on top of each other (a word
 // laid into its paragraph's gap excepted).

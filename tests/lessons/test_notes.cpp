@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pop-up notes: what a click on each element or on the background hides, the link
 // words of the pages and the notes, the demonstrations, and the page commands that
 // hide or close notes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paragraph lays the words of other controls into its text: each sits on the line's
 // baseline where the sentence has room for it, never split, never over other text.
 #include "lessons/Paragraph.h"

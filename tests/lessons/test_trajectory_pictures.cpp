@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trajectory pictures of the notes: drawn from the simulation model at their sizes,
 // showing the path each field arrangement gives a positive charge.
 #include "lessons/TrajectoryPicture.h"

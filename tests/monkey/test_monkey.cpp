@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monkey: a long stream of random clicks, double-clicks, drags, keys and window
 // operations sent to whatever windows are on screen, across the whole learner path. It
 // fails on a crash (the process dies), a hang (the watchdog ends it) or a moment with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contents page: its entries, the study-time line and the demonstration entries.
 #include "tests/support/CoursewareFixture.h"
 #include "ui/Window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page frame and the page sequence: each command hides, closes and shows exactly
 // the windows it should, and the introduction page never appears without its
 // paragraphs.

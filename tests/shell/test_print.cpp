@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "&Print" on a machine without a printer: the page lands as a one-page PDF beside
 // IDENT.DAT and the learner is told where.
 #include "tests/support/CoursewareFixture.h"

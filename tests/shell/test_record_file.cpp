@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IDENT.DAT at the level of its lines: a line that cannot be written whole leaves the
 // file byte for byte as it was, so the next try adds one whole line; nothing but a
 // regular file is ever written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window: identity confirmation, the record's first line, the backdrop and
 // the button row.
 #include "tests/support/CoursewareFixture.h"

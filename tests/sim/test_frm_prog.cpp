@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation window as the learner uses it: the panel per arrangement, the sliders
 // and their labels, Re&set, the drag of the charge, the warnings, the run commands.
 

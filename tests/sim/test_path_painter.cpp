@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run leaves on the drawing surface: the dotted trail under the moving sprite,
 // the shading discs with their colour run, the hatches, and the trajectory pictures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pacing of a run by the wall clock, on a clock the test moves.
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Motion of the particle: preparation, the time step, stop tests and the replay.
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry of the 3-D view: bounds, mapping, projection, axes, arrows, charge pictures.
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace tool: its rows, its stop lines and its errors.
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teacher's report: what it prints over a folder of record files, how it places
 // each kind of line, and how it refuses a file it cannot read.
 

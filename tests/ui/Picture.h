@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Surfaces written and read as rows of characters, one character a pixel, so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window's printout fills the page the same way whatever the pixel ratio of the
 // screen it was grabbed on.
 #include "ui/Platform.h"

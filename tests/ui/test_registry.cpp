@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window registry: windows made on first use, destroyed by close, a window closing
 // itself from its own handler, and the end of the program.
 #include "ui/Window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rekap: the teacher's report over one or more IDENT.DAT files.
 
 #include "tools/rekap/Record.h"

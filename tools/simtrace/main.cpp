@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // simtrace: runs the simulation model without a window and prints every pass as CSV.
 // Slider positions are given as the learner sets them; runs are started as the start
 // command starts them, so in shading style a run that ended below its starting z is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // svgraster: renders one of the program's SVG pictures at a given pixel size, at build
 // time, so that neither the icon theme nor the start of the program has to.
 //   svgraster PICTURE.svg WIDTHxHEIGHT OUT.png     a PNG (the icon theme)
