@@ -2,7 +2,7 @@
 #include "sim/FrmProg.h"
 
 #include "shell/context/Program.h"
-#include "sim/ChargePictures.h"
+#include "sim/draw/ChargePictures.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
 #include "ui_program.h"
@@ -37,7 +37,7 @@ FrmProg::FrmProg(shell::Program& program)
     : ui::Window(shell::win::FrmProg, program.windows()),
       program_(program),
       ui_(std::make_unique<Ui::FrmProg>()),
-      sim_(model::AreaSize{537, 305})
+      run_(model::AreaSize{537, 305})
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("FrmProg"));
@@ -494,17 +494,14 @@ void FrmProg::ComDemo_Click()
     setChargeVisible(false);
     for (int k = 1; k <= 3; ++k)
         scene_layout_->ShowVArrow(k, false);
-    if (Timer1->isActive()) {
-        Timer1->stop();
-    } else {
-        painter_.startRun(scene_, sim_);
-        Timer1->start();
-    }
+    // The timer runs exactly while the simulation does.
     if (sim_.running()) {
+        Timer1->stop();
         ui_->ComDemo->setText(QStringLiteral("Start Demo"));
-        sim_.stop();
+        run_.stop();
     } else {
-        sim_.start();
+        Timer1->start();
+        run_.start();
         ui_->ComDemo->setText(QStringLiteral("Stop Demo"));
     }
 }
@@ -513,9 +510,9 @@ bool FrmProg::runPass()
 {
     if (!sim_.running())
         return false;
-    sim_.advance();
-    changed_ |= painter_.paintPass(sim_, isMinimized());
-    if (sim_.finishPass() != model::StopReason::None) {
+    const DrawnRun::Pass pass = run_.pass(isMinimized());
+    changed_ |= pass.changed;
+    if (pass.stop != model::StopReason::None) {
         // The model has ended the run; the command does the window's part of the stop.
         ui_->ComDemo->setText(QStringLiteral("Start Demo"));
         Timer1->stop();

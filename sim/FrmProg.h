@@ -2,9 +2,9 @@
 #pragma once
 
 #include "sim/ParameterPanel.h"
-#include "sim/PathPainter.h"
 #include "sim/RunLoop.h"
 #include "sim/SceneLayout.h"
+#include "sim/draw/DrawnRun.h"
 #include "sim/model/Simulation.h"
 #include "ui/Window.h"
 
@@ -99,9 +99,10 @@ private:
 
     shell::Program& program_;
     std::unique_ptr<Ui::FrmProg> ui_;
-    model::Simulation sim_;
-    ui::Surface scene_;
-    PathPainter painter_;
+    // The run, its painter and the scene its path goes onto.
+    DrawnRun run_;
+    model::Simulation& sim_ = run_.simulation();
+    ui::Surface& scene_ = run_.surface();
     RunLoop* Timer1 = nullptr;
     std::unique_ptr<SceneLayout> scene_layout_;
     std::unique_ptr<ParameterPanel> panel_;

@@ -3,7 +3,7 @@
 // picture of the same fields, so they cannot drift apart from the simulation window.
 #include "evaluation/PathPicture.h"
 #include "lessons/TrajectoryPicture.h"
-#include "sim/PathPicture.h"
+#include "sim/draw/PathPicture.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // The trajectory pictures of the notes: drawn from the simulation model at their sizes,
 // showing the path each field arrangement gives a positive charge.
 #include "lessons/TrajectoryPicture.h"
-#include "sim/PathPainter.h"
+#include "sim/draw/PathPainter.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QLabel>

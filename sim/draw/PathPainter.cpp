@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/PathPainter.h"
+#include "sim/draw/PathPainter.h"
 
 #include <algorithm>
 #include <cmath>

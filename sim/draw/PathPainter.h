@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sim/ChargePictures.h"
+#include "sim/draw/ChargePictures.h"
 #include "sim/model/Simulation.h"
 #include "ui/Sprite.h"
 #include "ui/Surface.h"
