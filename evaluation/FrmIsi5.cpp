@@ -139,7 +139,7 @@ void FrmIsi5::showTrajectoryQuestion(int question)
     program().caseNumber().set(static_cast<std::int16_t>(question));
     // The four questions share the page, so it shows the answer of this one.
     page->clearMarks();
-    const model::AnswerStore& answers = program().answers();
+    const shell::AnswerStore& answers = program().answers();
     if (answers.SoalDijawab(question))
         page->setMarked(answers.PilihanSoal(question), true);
     page->move(kQuestionPagePlace);
