@@ -3,6 +3,7 @@
 
 #include "evaluation/FrmIsi6.h"
 #include "evaluation/TrajectorySetups.h"
+#include "evaluation/WindowIds.h"
 #include "evaluation/model/Scoring.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
@@ -21,22 +22,22 @@ namespace {
 // The page of each question 1 to 15 (questions 1 to 4 share the trajectory page).
 // clang-format off
 constexpr WinId kQuestionPage[16] = {
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51k,
-    shell::win::FrmIsi51c,
-    shell::win::FrmIsi51d,
-    shell::win::FrmIsi51e,
-    shell::win::FrmIsi51f,
-    shell::win::FrmIsi51g,
-    shell::win::FrmIsi51h,
-    shell::win::FrmIsi51j,
-    shell::win::FrmIsi51l,
-    shell::win::FrmIsi51p,
-    shell::win::FrmIsi51q,
+    win::FrmIsi51a,
+    win::FrmIsi51a,
+    win::FrmIsi51a,
+    win::FrmIsi51a,
+    win::FrmIsi51a,
+    win::FrmIsi51k,
+    win::FrmIsi51c,
+    win::FrmIsi51d,
+    win::FrmIsi51e,
+    win::FrmIsi51f,
+    win::FrmIsi51g,
+    win::FrmIsi51h,
+    win::FrmIsi51j,
+    win::FrmIsi51l,
+    win::FrmIsi51p,
+    win::FrmIsi51q,
 };
 // clang-format on
 
@@ -53,7 +54,7 @@ void setGround(QWidget& widget, const QColor& colour)
 }  // namespace
 
 FrmIsi5::FrmIsi5(shell::Program& program)
-    : Page(shell::win::FrmIsi5, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
+    : Page(win::FrmIsi5, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
       ui_(std::make_unique<Ui::FrmIsi5>())
 {
     ui_->setupUi(this);
@@ -123,7 +124,7 @@ void FrmIsi5::Kasus(int question)
 void FrmIsi5::showTrajectoryQuestion(int question)
 {
     ui::WindowRegistry& windows = program().windows();
-    auto* page = qobject_cast<FrmIsi51a*>(windows.window(shell::win::FrmIsi51a));
+    auto* page = qobject_cast<FrmIsi51a*>(windows.window(win::FrmIsi51a));
     const TrajectorySetup& setup = kTrajectorySetups[question - 1];
     for (auto arrow : {FrmIsi51a::Arrow::Ex,
                        FrmIsi51a::Arrow::Ey,
@@ -155,9 +156,9 @@ void FrmIsi5::ComPgUp_Click()
     windows.wipe(id());
     const model::Score score = model::scoreOf(program().answers());
     const QString testTime = ui::clockText(elapsedSeconds());
-    auto* result = qobject_cast<FrmIsi6*>(windows.window(shell::win::FrmIsi6));
+    auto* result = qobject_cast<FrmIsi6*>(windows.window(win::FrmIsi6));
     result->showScore(score, testTime);
-    windows.show(shell::win::FrmIsi6);
+    windows.show(win::FrmIsi6);
     // A second scoring in the same attempt finds the record closed and opens it again,
     // so its lines are not lost.
     for (const QString& line : model::recordLines(score, testTime))

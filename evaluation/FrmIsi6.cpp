@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/FrmIsi6.h"
 
+#include "evaluation/WindowIds.h"
+#include "shell/WindowIds.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
@@ -18,19 +20,19 @@ namespace {
 // What "&Ulang" closes, in this order.
 // clang-format off
 constexpr WinId kTestWindows[] = {
-    shell::win::FrmIsi5,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51c,
-    shell::win::FrmIsi51d,
-    shell::win::FrmIsi51e,
-    shell::win::FrmIsi51f,
-    shell::win::FrmIsi51g,
-    shell::win::FrmIsi51h,
-    shell::win::FrmIsi51j,
-    shell::win::FrmIsi51k,
-    shell::win::FrmIsi51l,
-    shell::win::FrmIsi51p,
-    shell::win::FrmIsi51q,
+    win::FrmIsi5,
+    win::FrmIsi51a,
+    win::FrmIsi51c,
+    win::FrmIsi51d,
+    win::FrmIsi51e,
+    win::FrmIsi51f,
+    win::FrmIsi51g,
+    win::FrmIsi51h,
+    win::FrmIsi51j,
+    win::FrmIsi51k,
+    win::FrmIsi51l,
+    win::FrmIsi51p,
+    win::FrmIsi51q,
 };
 // clang-format on
 
@@ -40,7 +42,7 @@ constexpr int kPercentLeft = 266;
 }  // namespace
 
 FrmIsi6::FrmIsi6(shell::Program& program)
-    : Page(shell::win::FrmIsi6, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
+    : Page(win::FrmIsi6, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
       ui_(std::make_unique<Ui::FrmIsi6>())
 {
     ui_->setupUi(this);

@@ -2,6 +2,7 @@
 #include "sim/FrmProg.h"
 
 #include "shell/context/Program.h"
+#include "sim/WindowIds.h"
 #include "sim/draw/ChargePictures.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
@@ -34,7 +35,7 @@ const QString kPanelHelp =
 }  // namespace
 
 FrmProg::FrmProg(shell::Program& program)
-    : ui::Window(shell::win::FrmProg, program.windows()),
+    : ui::Window(win::FrmProg, program.windows()),
       program_(program),
       ui_(std::make_unique<Ui::FrmProg>()),
       run_(model::AreaSize{537, 305})
@@ -667,7 +668,8 @@ bool FrmProg::eventFilter(QObject* watched, QEvent* event)
 
 void registerSimWindows(shell::Program& program)
 {
-    program.windows().add(shell::win::FrmProg, [&program] { return new FrmProg(program); });
+    program.windows().addNames(win::kNames);
+    program.windows().add(win::FrmProg, [&program] { return new FrmProg(program); });
 }
 
 }  // namespace sim

@@ -4,7 +4,6 @@
 #include "shell/answers/AnswerStore.h"
 #include "shell/context/Failure.h"
 #include "shell/context/RecordFile.h"
-#include "shell/context/WindowIds.h"
 #include "ui/WindowRegistry.h"
 
 #include <QDateTime>

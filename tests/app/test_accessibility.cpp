@@ -4,12 +4,14 @@
 // every window of the courseware.
 #include "tests/support/CoursewareFixture.h"
 
+#include "app/WindowIds.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 

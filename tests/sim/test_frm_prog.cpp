@@ -4,6 +4,7 @@
 
 #include "tests/support/CoursewareFixture.h"
 
+#include "app/WindowIds.h"
 #include "sim/FrmProg.h"
 #include "sim/RunLoop.h"
 #include "sim/draw/PathPicture.h"
@@ -25,7 +26,7 @@
 #include <memory>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 using namespace std::chrono_literals;
 
 namespace {
