@@ -53,7 +53,7 @@ Window* WindowRegistry::window(WinId id)
         return w;
     Slot& slot = slots_[key(id)];
     if (!slot.make) {
-        qWarning("window %s is not built yet", qPrintable(nameOf(id)));
+        qWarning("window %s has no factory", qPrintable(nameOf(id)));
         return nullptr;
     }
     Window* w = slot.make();

@@ -39,8 +39,7 @@ void TestAccessibility::everyControlIsNamedAndEveryPictureDescribed()
     f.windows().show(window);
     CoursewareFixture::settle();
     QWidget* w = f.windows().find(window);
-    if (!w)
-        QSKIP("this window is not built");
+    QVERIFY2(w, qPrintable(win::name(window) + " cannot be built"));
     for (QWidget* control : w->findChildren<QWidget*>()) {
         const QString where = win::name(window) + QLatin1Char('.') + control->objectName();
         if (control->focusPolicy() != Qt::NoFocus && control->isEnabled()) {

@@ -152,8 +152,10 @@ void TestQuestionPages::answerClickRules()
     }
     QCOMPARE(shown, warnings);
     QCOMPARE(f.platform().beeps, beeps);
+    // Pages have from five to sixteen option labels.
     for (int i = 0; i <= 15; ++i)
-        if (auto* label = f.control<QLabel>(page, name("LabOP_", i)); label && label->isVisible())
+        if (auto* label = f.windows().find(page)->findChild<QLabel*>(QLatin1String(name("LabOP_", i)));
+            label && label->isVisible())
             QVERIFY2(ground(label) == (green.contains(i) ? kGreen : kWhite), name("LabOP_", i));
 }
 
