@@ -590,15 +590,10 @@ void FrmProg::DrawBg_DragDrop(const QMimeData* dropped, QPoint position)
     if (which.size() != 1 || (which[0] != '0' && which[0] != '1'))
         return;
     const int index = which[0] - '0';
-    const int z = ui_->HScrollZ->value();
-    const double angle = model::ProjAngle();
-    const int planeX = px(position.x() + z * std::cos(angle));
-    const int planeY = px(position.y() - z * std::sin(angle));
-    PicCharge[index]->move(px(planeX + model::SpriteOffX), px(planeY + model::SpriteOffY));
-
     sim_.setArea({areaSize().width(), areaSize().height()});
-    const model::Point world = model::ToWorld(sim_.bounds(), planeX, planeY);
-    sim_.placeStart(world.x, world.y);
+    const model::PlaneDrop drop = model::dropOnPlane(sim_.bounds(), position.x(), position.y(), ui_->HScrollZ->value());
+    PicCharge[index]->move(px(drop.planeX + model::SpriteOffX), px(drop.planeY + model::SpriteOffY));
+    sim_.placeStart(drop.world.x, drop.world.y);
     const model::RunState& s = sim_.state();
     ui_->LabValX->setText(ParameterPanel::positionText(s.StartX));
     ui_->LabValY->setText(ParameterPanel::positionText(s.StartY));

@@ -83,6 +83,16 @@ Point ToWorld(const Bounds& b, double sx, double sy)
     return {sx * (b.XMax - b.XMin) / b.W + b.XMin, b.YMax - sy * (b.YMax - b.YMin) / b.H};
 }
 
+PlaneDrop dropOnPlane(const Bounds& b, int sx, int sy, int z)
+{
+    const double angle = ProjAngle();
+    PlaneDrop drop;
+    drop.planeX = static_cast<int>(std::lround(sx + z * std::cos(angle)));
+    drop.planeY = static_cast<int>(std::lround(sy - z * std::sin(angle)));
+    drop.world = ToWorld(b, drop.planeX, drop.planeY);
+    return drop;
+}
+
 double SetAngle(double degrees)
 {
     const float pi = static_cast<float>(4.0 * std::atan(1.0));

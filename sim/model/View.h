@@ -81,6 +81,16 @@ double ProjAngle();
 // Drawing-area point of the world point (x, y, z).
 Point Project(const Bounds& b, double x, double y, double z);
 
+// A charge dropped at drawing-area pixel (sx, sy) while it stands at height z: the
+// pixel of the plane z = 0 under it (the projection undone, rounded as the window
+// places the picture) and that pixel's world point.
+struct PlaneDrop {
+    int planeX = 0;
+    int planeY = 0;
+    Point world;
+};
+PlaneDrop dropOnPlane(const Bounds& b, int sx, int sy, int z);
+
 struct Axes {
     Segment LineXn, LineX, LineYn, LineY, LineZ, LineZn;
     Point LabAxisX, LabAxisY, LabAxisZ;  // left/top of the labels, drawing-area pixels

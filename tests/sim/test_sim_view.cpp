@@ -59,6 +59,8 @@ private slots:
     void toScreenOn528x300();
     void toWorldInvertsToScreen_data();
     void toWorldInvertsToScreen();
+    void dropLandsUnderThePointer_data();
+    void dropLandsUnderThePointer();
     void projectionAngleUsesSinglePrecisionPi();
     void axes();
     void arrows_data();
@@ -137,6 +139,41 @@ void TestView::toWorldInvertsToScreen()
         }
     }
     QCOMPARE(ToWorld(b, w / 2.0, h / 2.0), (Point{0, 0}));
+}
+
+void TestView::dropLandsUnderThePointer_data()
+{
+    QTest::addColumn<int>("sx");
+    QTest::addColumn<int>("sy");
+    QTest::addColumn<int>("z");
+    QTest::newRow("on the plane") << 100 << 80 << 0;
+    QTest::newRow("centre, raised") << 264 << 150 << 120;
+    QTest::newRow("corner, raised") << 20 << 290 << 200;
+    QTest::newRow("lowered") << 400 << 30 << -150;
+    QTest::newRow("lowered, odd z") << 311 << 207 << -37;
+}
+
+// The charge dropped at a pixel while at height z lands where, projected at that height,
+// it shows under the pointer again (to the rounding of the plane pixel).
+void TestView::dropLandsUnderThePointer()
+{
+    QFETCH(int, sx);
+    QFETCH(int, sy);
+    QFETCH(int, z);
+    const Bounds b = SetBounds({528, 300});
+    const PlaneDrop drop = dropOnPlane(b, sx, sy, z);
+    QCOMPARE(drop.world, ToWorld(b, drop.planeX, drop.planeY));
+    const Point shown = Project(b, drop.world.x, drop.world.y, z);
+    QVERIFY2(std::abs(shown.x - sx) <= 0.5 + 1e-9, qPrintable(QString::number(shown.x)));
+    QVERIFY2(std::abs(shown.y - sy) <= 0.5 + 1e-4, qPrintable(QString::number(shown.y)));
+    if (z == 0) {
+        QCOMPARE(drop.planeX, sx);
+        QCOMPARE(drop.planeY, sy);
+    } else {
+        // A raised charge shows left of and below its point on the plane.
+        QVERIFY((drop.planeX > sx) == (z > 0));
+        QVERIFY((drop.planeY < sy) == (z > 0));
+    }
 }
 
 void TestView::projectionAngleUsesSinglePrecisionPi()
