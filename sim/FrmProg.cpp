@@ -78,6 +78,8 @@ FrmProg::FrmProg(shell::Program& program)
     LabValE = {ui_->LabValEx, ui_->LabValEy, ui_->LabValEz};
     LabValv = {ui_->LabValvx, ui_->LabValvy, ui_->LabValvz};
     LabelE = {ui_->LabelEx, ui_->LabelEy, ui_->LabelEz};
+    HScrollPos = {ui_->HScrollX, ui_->HScrollY, ui_->HScrollZ};
+    LabValPos = {ui_->LabValX, ui_->LabValY, ui_->LabValZ};
 
     const ChargePictures& pics = ChargePictures::get();
     for (int k = 0; k < 2; ++k) {
@@ -189,7 +191,7 @@ void FrmProg::wireSliders()
     QScrollBar* x = ui_->HScrollX;
     connect(x, &QScrollBar::valueChanged, this, [this, x] {
         if (x->isSliderDown())
-            HScrollX_Scroll();
+            HScrollPos_Change(1);
         else
             HScrollX_Change();
     });
@@ -198,8 +200,8 @@ void FrmProg::wireSliders()
         if (x->value() != xAtPress_)
             HScrollX_Change();
     });
-    connect(ui_->HScrollY, &QScrollBar::valueChanged, this, &FrmProg::HScrollY_Change);
-    connect(ui_->HScrollZ, &QScrollBar::valueChanged, this, &FrmProg::HScrollZ_Change);
+    for (int k = 2; k <= 3; ++k)
+        connect(HScrollPos[k - 1], &QScrollBar::valueChanged, this, [this, k] { HScrollPos_Change(k); });
     connect(ui_->ComboPath, &QComboBox::currentIndexChanged, this, &FrmProg::ComboPath_Click);
 }
 
@@ -222,7 +224,6 @@ void FrmProg::Form_Load()
     clearScene();
     prepareRun();
     sim_.startFromSliders();
-    ChargeIndex = 0;
     ShadowIndex = 1;
     sim_.setChargeIndex(0);
     OpPosNeg[0]->setChecked(true);
@@ -237,7 +238,7 @@ void FrmProg::Form_Resize()
     if (isMinimized())
         return;  // a run goes on without drawing
     ui_->DrawBg->hide();
-    PicCharge[ChargeIndex]->hide();
+    PicCharge[sim_.chargeIndex()]->hide();
     PicShadow[ShadowIndex]->hide();
 
     const int w = width(), h = height();
@@ -326,18 +327,18 @@ void FrmProg::drawVArrows()
 void FrmProg::placeChargeAtStart()
 {
     const model::RunState& s = sim_.state();
-    scene_layout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, ChargeIndex, ShadowIndex);
+    scene_layout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, sim_.chargeIndex(), ShadowIndex);
 }
 
 void FrmProg::setChargeVisible(bool shown)
 {
-    PicCharge[ChargeIndex]->setVisible(shown);
+    PicCharge[sim_.chargeIndex()]->setVisible(shown);
     PicShadow[ShadowIndex]->setVisible(shown);
 }
 
 bool FrmProg::chargeUnderPanel() const
 {
-    const QLabel* c = PicCharge[ChargeIndex];
+    const QLabel* c = PicCharge[sim_.chargeIndex()];
     return panel_->covers(c->pos(), c->contentsRect().size());
 }
 
@@ -395,7 +396,6 @@ void FrmProg::ComboPath_Click()
 void FrmProg::OpPosNeg_Click(int index)
 {
     const int other = 1 - index;
-    ChargeIndex = index;
     sim_.setChargeIndex(index);
     OpPosNeg[other]->setChecked(false);
     OpPosNeg[index]->setChecked(true);
@@ -440,18 +440,30 @@ void FrmProg::HScrollv_Change(int k)
         program_.platform().beep();
 }
 
-void FrmProg::HScrollX_Scroll()
+// k = 1, 2, 3 for x, y, z. The x and y sliders move the start point, pulling the height
+// back to the z slider first; the z slider raises the charge and moves its shadow.
+void FrmProg::HScrollPos_Change(int k)
 {
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    sim_.setSlider(Slider::X, ui_->HScrollX->value());
-    ui_->LabValX->setText(ParameterPanel::positionText(sim_.state().StartX));
+    static constexpr Slider which[3] = {Slider::X, Slider::Y, Slider::Z};
+    sim_.setSlider(Slider::Z, HScrollPos[2]->value());
+    if (k != 3)
+        sim_.setSlider(which[k - 1], HScrollPos[k - 1]->value());
+    const model::RunState& s = sim_.state();
+    const double value[3] = {s.StartX, s.StartY, s.PosZ};
+    LabValPos[k - 1]->setText(ParameterPanel::positionText(value[k - 1]));
+    if (k == 3) {
+        ShadowIndex = model::ShadowIndexFor(s.PosZ);
+        scene_layout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
+        PicShadow[ShadowIndex]->show();
+        PicShadow[1 - ShadowIndex]->hide();
+    }
     drawVArrows();
     placeChargeAtStart();
 }
 
 void FrmProg::HScrollX_Change()
 {
-    HScrollX_Scroll();
+    HScrollPos_Change(1);
     panelCheck();
 }
 
@@ -464,28 +476,6 @@ void FrmProg::panelCheck()
     } else {
         setChargeVisible(true);
     }
-}
-
-void FrmProg::HScrollY_Change()
-{
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    sim_.setSlider(Slider::Y, ui_->HScrollY->value());
-    ui_->LabValY->setText(ParameterPanel::positionText(sim_.state().StartY));
-    drawVArrows();
-    placeChargeAtStart();
-}
-
-void FrmProg::HScrollZ_Change()
-{
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    const model::RunState& s = sim_.state();
-    ui_->LabValZ->setText(ParameterPanel::positionText(s.PosZ));
-    ShadowIndex = model::ShadowIndexFor(s.PosZ);
-    scene_layout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
-    PicShadow[ShadowIndex]->show();
-    PicShadow[1 - ShadowIndex]->hide();
-    drawVArrows();
-    placeChargeAtStart();
 }
 
 // ---- run and commands ---------------------------------------------------------------

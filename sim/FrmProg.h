@@ -66,10 +66,8 @@ private:
     void HScrollBz_Change();
     void HScrollE_Change(int k);
     void HScrollv_Change(int k);
+    void HScrollPos_Change(int k);
     void HScrollX_Change();
-    void HScrollX_Scroll();
-    void HScrollY_Change();
-    void HScrollZ_Change();
 
     void ComDemo_Click();
     void ComCls_Click();
@@ -114,8 +112,9 @@ private:
     std::array<QLabel*, 3> LabValE{};
     std::array<QLabel*, 3> LabValv{};
     std::array<QLabel*, 3> LabelE{};
+    std::array<QScrollBar*, 3> HScrollPos{};  // x, y, z
+    std::array<QLabel*, 3> LabValPos{};
 
-    int ChargeIndex = 0;
     int ShadowIndex = 1;
     int DelayCount = 0;
     int xAtPress_ = 0;
