@@ -2,6 +2,7 @@
 #include "evaluation/FrmIsi5.h"
 
 #include "evaluation/FrmIsi6.h"
+#include "evaluation/QuestionKeys.h"
 #include "evaluation/TrajectorySetups.h"
 #include "evaluation/WindowIds.h"
 #include "evaluation/model/Scoring.h"
@@ -18,28 +19,6 @@ namespace evaluation {
 using ui::WinId;
 
 namespace {
-
-// The page of each question 1 to 15 (questions 1 to 4 share the trajectory page).
-// clang-format off
-constexpr WinId kQuestionPage[16] = {
-    win::FrmIsi51a,
-    win::FrmIsi51a,
-    win::FrmIsi51a,
-    win::FrmIsi51a,
-    win::FrmIsi51a,
-    win::FrmIsi51k,
-    win::FrmIsi51c,
-    win::FrmIsi51d,
-    win::FrmIsi51e,
-    win::FrmIsi51f,
-    win::FrmIsi51g,
-    win::FrmIsi51h,
-    win::FrmIsi51j,
-    win::FrmIsi51l,
-    win::FrmIsi51p,
-    win::FrmIsi51q,
-};
-// clang-format on
 
 // Outer top-left corner of every question page on the screen.
 constexpr QPoint kQuestionPagePlace(80, 74);
@@ -116,7 +95,7 @@ void FrmIsi5::Kasus(int question)
         return;
     }
     program().caseNumber().set(static_cast<std::int16_t>(question));
-    auto* page = qobject_cast<QuestionPage*>(program().windows().window(kQuestionPage[question]));
+    auto* page = qobject_cast<QuestionPage*>(program().windows().window(pageOf(question)));
     page->move(kQuestionPagePlace);
     page->showForCase();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/FrmIsi6.h"
 
+#include "evaluation/QuestionKeys.h"
 #include "evaluation/WindowIds.h"
 #include "shell/WindowIds.h"
 #include "shell/context/Program.h"
@@ -16,25 +17,6 @@ namespace evaluation {
 using ui::WinId;
 
 namespace {
-
-// What "&Ulang" closes, in this order.
-// clang-format off
-constexpr WinId kTestWindows[] = {
-    win::FrmIsi5,
-    win::FrmIsi51a,
-    win::FrmIsi51c,
-    win::FrmIsi51d,
-    win::FrmIsi51e,
-    win::FrmIsi51f,
-    win::FrmIsi51g,
-    win::FrmIsi51h,
-    win::FrmIsi51j,
-    win::FrmIsi51k,
-    win::FrmIsi51l,
-    win::FrmIsi51p,
-    win::FrmIsi51q,
-};
-// clang-format on
 
 constexpr int kScoreBoxWidth = 39;
 constexpr int kPercentLeft = 266;
@@ -92,7 +74,9 @@ void FrmIsi6::ComIsi_Click()
     // this learner's block is complete, so another program may have the record now.
     program().record().close();
     ui::WindowRegistry& windows = program().windows();
-    for (WinId id : kTestWindows)
+    // "&Ulang" closes the test page, then the question pages.
+    windows.close(win::FrmIsi5);
+    for (WinId id : questionPages())
         windows.close(id);
     program().answers().clear();
     program().studyClock().start();
