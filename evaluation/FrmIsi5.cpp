@@ -3,7 +3,7 @@
 
 #include "evaluation/FrmIsi6.h"
 #include "evaluation/QuestionKeys.h"
-#include "evaluation/TrajectorySetups.h"
+#include "evaluation/QuestionPages.h"
 #include "evaluation/WindowIds.h"
 #include "evaluation/model/Scoring.h"
 #include "shell/context/Program.h"
@@ -102,31 +102,10 @@ void FrmIsi5::Kasus(int question)
 
 void FrmIsi5::showTrajectoryQuestion(int question)
 {
-    ui::WindowRegistry& windows = program().windows();
-    auto* page = qobject_cast<FrmIsi51a*>(windows.window(win::FrmIsi51a));
-    const TrajectorySetup& setup = kTrajectorySetups[question - 1];
-    for (auto arrow : {FrmIsi51a::Arrow::Ex,
-                       FrmIsi51a::Arrow::Ey,
-                       FrmIsi51a::Arrow::Bz,
-                       FrmIsi51a::Arrow::vx,
-                       FrmIsi51a::Arrow::vy,
-                       FrmIsi51a::Arrow::vz})
-        page->setArrowVisible(arrow, false);
-    for (int i = 0; i < setup.arrowCount; ++i)
-        page->setArrowVisible(setup.arrows[i], true);
-    page->showCharge(setup.charge);
-
+    auto* page = qobject_cast<FrmIsi51a*>(program().windows().window(win::FrmIsi51a));
     program().caseNumber().set(static_cast<std::int16_t>(question));
-    // The four questions share the page, so it shows the answer of this one.
-    page->clearMarks();
-    const shell::AnswerStore& answers = program().answers();
-    if (answers.SoalDijawab(question))
-        page->setMarked(answers.PilihanSoal(question), true);
     page->move(kQuestionPagePlace);
-    page->setLegend(QString::fromUtf8(setup.legend));
-    page->setOptionCaption(4, QString::fromUtf8(setup.option4));
-    page->setOptionCaption(1, QString::fromUtf8(setup.option1));
-    page->showForCase();
+    page->showTrajectoryQuestion(question);
 }
 
 void FrmIsi5::ComPgUp_Click()

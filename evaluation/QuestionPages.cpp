@@ -4,6 +4,7 @@
 #include "evaluation/FigureBox.h"
 #include "evaluation/PathPicture.h"
 #include "evaluation/QuestionKeys.h"
+#include "evaluation/TrajectorySetups.h"
 #include "evaluation/WindowIds.h"
 #include "shell/context/Program.h"
 #include "ui/WindowRegistry.h"
@@ -174,9 +175,23 @@ void FrmIsi51a::showCharge(int index)
     form().PicMuatan_1->setVisible(index == 1);
 }
 
-void FrmIsi51a::setLegend(const QString& legend)
+void FrmIsi51a::showTrajectoryQuestion(int question)
 {
-    form().Text2->setText(legend);
+    const TrajectorySetup& setup = kTrajectorySetups[question - 1];
+    for (auto arrow : {Arrow::Ex, Arrow::Ey, Arrow::Bz, Arrow::vx, Arrow::vy, Arrow::vz})
+        setArrowVisible(arrow, false);
+    for (int i = 0; i < setup.arrowCount; ++i)
+        setArrowVisible(setup.arrows[i], true);
+    showCharge(setup.charge);
+    // The four questions share the page, so it shows the answer of this one.
+    clearMarks();
+    const shell::AnswerStore& answers = program().answers();
+    if (answers.SoalDijawab(question))
+        setMarked(answers.PilihanSoal(question), true);
+    form().Text2->setText(QString::fromUtf8(setup.legend));
+    setOptionCaption(4, QString::fromUtf8(setup.option4));
+    setOptionCaption(1, QString::fromUtf8(setup.option1));
+    showForCase();
 }
 
 void FrmIsi51a::setOptionCaption(int option, const QString& caption)
