@@ -116,7 +116,7 @@ FrmProg::FrmProg(shell::Program& program)
              {ui_->Line22, ui_->Line24, ui_->Line23}}};
     sc.charge = PicCharge;
     sc.shadow = PicShadow;
-    scene_layout_ = std::make_unique<SceneLayout>(sc);
+    sceneLayout_ = std::make_unique<SceneLayout>(sc);
     panel_ = std::make_unique<ParameterPanel>(PanelControls{ui_->FramePar1,
                                                             ui_->FrameBz,
                                                             ui_->FrameE,
@@ -254,7 +254,7 @@ void FrmProg::Form_Resize()
     const model::AreaSize area = model::DrawAreaFor(w, h);
     ui_->DrawBg->resize(std::max(area.width, 1), std::max(area.height, 1));
     sim_.setArea(area);
-    scene_layout_->DrawAxes(sim_.bounds());
+    sceneLayout_->DrawAxes(sim_.bounds());
     sim_.startFromSliders();
     // Showing the drawing area again paints it white: the path is gone.
     clearScene();
@@ -313,21 +313,21 @@ void FrmProg::drawFieldArrows()
 {
     const model::RunState& s = sim_.state();
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
-    scene_layout_->DrawBzArrow(sim_.bounds(), s.FieldBz);
+        sceneLayout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
+    sceneLayout_->DrawBzArrow(sim_.bounds(), s.FieldBz);
 }
 
 void FrmProg::drawVArrows()
 {
     for (int k = 1; k <= 3; ++k)
-        if (scene_layout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
+        if (sceneLayout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
             program_.platform().beep();
 }
 
 void FrmProg::placeChargeAtStart()
 {
     const model::RunState& s = sim_.state();
-    scene_layout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, sim_.chargeIndex(), ShadowIndex);
+    sceneLayout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, sim_.chargeIndex(), ShadowIndex);
 }
 
 void FrmProg::setChargeVisible(bool shown)
@@ -417,7 +417,7 @@ void FrmProg::HScrollBz_Change()
 {
     sim_.setSlider(Slider::Bz, ui_->HScrollBz->value());
     ui_->LabValBz->setText(ParameterPanel::fieldText(sim_.state().FieldBz));
-    scene_layout_->DrawBzArrow(sim_.bounds(), sim_.state().FieldBz);
+    sceneLayout_->DrawBzArrow(sim_.bounds(), sim_.state().FieldBz);
 }
 
 void FrmProg::HScrollE_Change(int k)
@@ -427,7 +427,7 @@ void FrmProg::HScrollE_Change(int k)
     const model::RunState& s = sim_.state();
     const float field[] = {s.FieldEx, s.FieldEy, s.FieldEz};
     LabValE[k - 1]->setText(ParameterPanel::fieldText(field[k - 1]));
-    scene_layout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
+    sceneLayout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
 }
 
 void FrmProg::HScrollv_Change(int k)
@@ -436,7 +436,7 @@ void FrmProg::HScrollv_Change(int k)
     const int position = HScrollv[k - 1]->value();
     sim_.setSlider(which[k - 1], position);
     LabValv[k - 1]->setText(ParameterPanel::velocityText(model::VelocityFromSlider(position)));
-    if (scene_layout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
+    if (sceneLayout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
         program_.platform().beep();
 }
 
@@ -453,7 +453,7 @@ void FrmProg::HScrollPos_Change(int k)
     LabValPos[k - 1]->setText(ParameterPanel::positionText(value[k - 1]));
     if (k == 3) {
         ShadowIndex = model::ShadowIndexFor(s.PosZ);
-        scene_layout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
+        sceneLayout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
         PicShadow[ShadowIndex]->show();
         PicShadow[1 - ShadowIndex]->hide();
     }
@@ -484,7 +484,7 @@ void FrmProg::ComDemo_Click()
 {
     setChargeVisible(false);
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->ShowVArrow(k, false);
+        sceneLayout_->ShowVArrow(k, false);
     // The timer runs exactly while the simulation does.
     if (sim_.running()) {
         Timer1->stop();
@@ -509,7 +509,7 @@ bool FrmProg::runPass()
         Timer1->stop();
         setChargeVisible(false);
         for (int k = 1; k <= 3; ++k)
-            scene_layout_->ShowVArrow(k, false);
+            sceneLayout_->ShowVArrow(k, false);
     }
     return sim_.running();
 }
@@ -594,24 +594,24 @@ void FrmProg::DrawBg_DragDrop(const QMimeData* dropped, QPoint position)
 void FrmProg::LabelBz_MouseMove()
 {
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->ShowEArrow(k, false);
+        sceneLayout_->ShowEArrow(k, false);
 }
 
 void FrmProg::LabelE_MouseMove(int k)
 {
     for (int other = 1; other <= 3; ++other)
         if (other != k)
-            scene_layout_->ShowEArrow(other, false);
-    scene_layout_->ShowBzArrow(false);
+            sceneLayout_->ShowEArrow(other, false);
+    sceneLayout_->ShowBzArrow(false);
 }
 
 void FrmProg::FrameE_MouseMove()
 {
     const model::RunState& s = sim_.state();
-    scene_layout_->ShowEArrow(1, s.FieldEx != 0);
-    scene_layout_->ShowEArrow(2, s.FieldEy != 0);
-    scene_layout_->ShowEArrow(3, s.FieldEz != 0);
-    scene_layout_->ShowBzArrow(s.FieldBz != 0);
+    sceneLayout_->ShowEArrow(1, s.FieldEx != 0);
+    sceneLayout_->ShowEArrow(2, s.FieldEy != 0);
+    sceneLayout_->ShowEArrow(3, s.FieldEz != 0);
+    sceneLayout_->ShowBzArrow(s.FieldBz != 0);
 }
 
 bool FrmProg::eventFilter(QObject* watched, QEvent* event)

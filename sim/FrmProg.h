@@ -102,7 +102,7 @@ private:
     model::Simulation& sim_ = run_.simulation();
     ui::Surface& scene_ = run_.surface();
     RunLoop* Timer1 = nullptr;
-    std::unique_ptr<SceneLayout> scene_layout_;
+    std::unique_ptr<SceneLayout> sceneLayout_;
     std::unique_ptr<ParameterPanel> panel_;
     std::array<QLabel*, 2> PicCharge{};
     std::array<QLabel*, 2> PicShadow{};
