@@ -251,7 +251,7 @@ void FrmProg::Form_Resize()
     QGroupBox* charge = ui_->FrameCharge;
     charge->move(del->x() - (charge->width() + 5), com->y());
 
-    const model::AreaSize area = model::DrawAreaFor(w, h);
+    const model::AreaSize area = model::drawAreaFor(w, h);
     ui_->DrawBg->resize(std::max(area.width, 1), std::max(area.height, 1));
     sim_.setArea(area);
     sceneLayout_->DrawAxes(sim_.bounds());
@@ -435,7 +435,7 @@ void FrmProg::HScrollv_Change(int k)
     static constexpr Slider which[] = {Slider::Vx, Slider::Vy, Slider::Vz};
     const int position = HScrollv[k - 1]->value();
     sim_.setSlider(which[k - 1], position);
-    LabValv[k - 1]->setText(ParameterPanel::velocityText(model::VelocityFromSlider(position)));
+    LabValv[k - 1]->setText(ParameterPanel::velocityText(model::velocityFromSlider(position)));
     if (sceneLayout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
         program_.platform().beep();
 }
@@ -452,7 +452,7 @@ void FrmProg::HScrollPos_Change(int k)
     const double value[3] = {s.StartX, s.StartY, s.PosZ};
     LabValPos[k - 1]->setText(ParameterPanel::positionText(value[k - 1]));
     if (k == 3) {
-        ShadowIndex = model::ShadowIndexFor(s.PosZ);
+        ShadowIndex = model::shadowIndexFor(s.PosZ);
         sceneLayout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
         PicShadow[ShadowIndex]->show();
         PicShadow[1 - ShadowIndex]->hide();

@@ -109,14 +109,14 @@ void SceneLayout::ShowVArrow(int k, bool shown)
 void SceneLayout::placeCharge(const model::Bounds& b, double startX, double startY, double z, int chargeIndex,
                               int shadowIndex)
 {
-    const model::ChargePlacement p = model::PlaceCharge(b, startX, startY, z);
+    const model::ChargePlacement p = model::placeCharge(b, startX, startY, z);
     c_.shadow[shadowIndex]->move(px(p.shadow.x), px(p.shadow.y));
     c_.charge[chargeIndex]->move(px(p.charge.x), px(p.charge.y));
 }
 
 void SceneLayout::placeShadow(const model::Bounds& b, double startX, double startY, int shadowIndex)
 {
-    const model::ChargePlacement p = model::PlaceCharge(b, startX, startY, 0);
+    const model::ChargePlacement p = model::placeCharge(b, startX, startY, 0);
     c_.shadow[shadowIndex]->move(px(p.shadow.x), px(p.shadow.y));
 }
 

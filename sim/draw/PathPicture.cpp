@@ -56,7 +56,7 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
         run.start();
         if (r == 0) {
             const model::RunState& s = sim.state();
-            picture.start = rounded(model::Project(bounds, s.PosX, s.PosY, s.PosZ)) + shift;
+            picture.start = rounded(model::project(bounds, s.PosX, s.PosY, s.PosZ)) + shift;
         }
         for (int pass = 0; pass < options.maxPasses && sim.running(); ++pass)
             run.pass();
@@ -79,9 +79,9 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
         for (const SceneLine& line : velocityArrowLines(bounds, set))
             paintSceneLine(p, line);
     if (options.charge) {
-        const model::ChargePlacement at = model::PlaceCharge(bounds, set.x, set.y, set.z);
+        const model::ChargePlacement at = model::placeCharge(bounds, set.x, set.y, set.z);
         const ChargePictures& pics = ChargePictures::get();
-        p.drawPixmap(areaPoint(at.shadow), ChargePictures::shown(pics.shadow[model::ShadowIndexFor(set.z)]));
+        p.drawPixmap(areaPoint(at.shadow), ChargePictures::shown(pics.shadow[model::shadowIndexFor(set.z)]));
         p.drawPixmap(areaPoint(at.charge), ChargePictures::shown(pics.charge[options.chargeIndex]));
     }
     p.end();

@@ -49,12 +49,12 @@ Arrow ObliqueArrow(Point from, float field)
 
 }  // namespace
 
-SpriteOffsets SpriteOffsetsFor(int pictureWidth, int pictureHeight)
+SpriteOffsets spriteOffsetsFor(int pictureWidth, int pictureHeight)
 {
     return {pictureWidth / 2.0 + 1.0, std::nearbyint(pictureHeight / 2.0)};
 }
 
-AreaSize DrawAreaFor(int windowInnerWidth, int windowInnerHeight)
+AreaSize drawAreaFor(int windowInnerWidth, int windowInnerHeight)
 {
     return {windowInnerWidth - 15, windowInnerHeight - 75};
 }
@@ -106,7 +106,7 @@ double ProjAngle()
     return angle;
 }
 
-Point Project(const Bounds& b, double x, double y, double z)
+Point project(const Bounds& b, double x, double y, double z)
 {
     const Point s = ToScreen(b, x, y);
     const double a = ProjAngle();
@@ -199,7 +199,7 @@ VArrow DrawVArrow(const Bounds& b, int k, int sliderX, int sliderY, int sliderZ,
     return r;
 }
 
-ChargePlacement PlaceCharge(const Bounds& b, double startX, double startY, double z, SpriteOffsets offsets)
+ChargePlacement placeCharge(const Bounds& b, double startX, double startY, double z, SpriteOffsets offsets)
 {
     const Point s = ToScreen(b, startX, startY);
     const double angle = ProjAngle();

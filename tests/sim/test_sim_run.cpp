@@ -278,9 +278,9 @@ void TestRun::preparationLimitsStartToArea()
     sl.z = -7;
     Simulation d = makeSimulation(sl, 0, PathStyle::Dotted, {width, height});
     d.start();
-    QCOMPARE(PositionRangesFor({width, height}).x.max, xMax);
-    QCOMPARE(PositionRangesFor({width, height}).x.min, -xMax);
-    QCOMPARE(PositionRangesFor({width, height}).y.max, yMax);
+    QCOMPARE(positionRangesFor({width, height}).x.max, xMax);
+    QCOMPARE(positionRangesFor({width, height}).x.min, -xMax);
+    QCOMPARE(positionRangesFor({width, height}).y.max, yMax);
     QCOMPARE(d.sliders().x, startX);
     QCOMPARE(d.sliders().y, startY);
     QCOMPARE(d.state().PosX, double(startX));
@@ -352,7 +352,7 @@ void TestRun::stopTests()
     s.ScreenY = screenY;
     s.LastOffZ = lastOffZ;
     s.StepCount = stepCount;
-    QCOMPARE(int(StopTests(s, SetBounds(kArea), PathStyle(style))), expected);
+    QCOMPARE(int(sim::model::stopTests(s, SetBounds(kArea), PathStyle(style))), expected);
 }
 
 void TestRun::cornerExitStopsOnce()

@@ -163,7 +163,7 @@ void TestView::dropLandsUnderThePointer()
     const Bounds b = SetBounds({528, 300});
     const PlaneDrop drop = dropOnPlane(b, sx, sy, z);
     QCOMPARE(drop.world, ToWorld(b, drop.planeX, drop.planeY));
-    const Point shown = Project(b, drop.world.x, drop.world.y, z);
+    const Point shown = project(b, drop.world.x, drop.world.y, z);
     QVERIFY2(std::abs(shown.x - sx) <= 0.5 + 1e-9, qPrintable(QString::number(shown.x)));
     QVERIFY2(std::abs(shown.y - sy) <= 0.5 + 1e-4, qPrintable(QString::number(shown.y)));
     if (z == 0) {
@@ -345,18 +345,18 @@ void TestView::velocityTipInPanel()
 void TestView::chargeAndShadow()
 {
     const Bounds b = SetBounds(k528);
-    const ChargePlacement flat = PlaceCharge(b, 0, 0, 0);
+    const ChargePlacement flat = placeCharge(b, 0, 0, 0);
     QCOMPARE(flat.shadow, (Point{269.5, 154}));
     QCOMPARE(flat.charge, flat.shadow);
 
-    const ChargePlacement raised = PlaceCharge(b, 10, -20, 100);
+    const ChargePlacement raised = placeCharge(b, 10, -20, 100);
     QCOMPARE_POINT(raised.shadow, Plus(Expected528(10, -20, 0), 5.5, 4));
     QCOMPARE_POINT(raised.charge, Plus(raised.shadow, -100 * kCos30, 50));
 
     // Before the offsets are known the pictures sit on the point itself.
-    QCOMPARE(PlaceCharge(b, 0, 0, 0, {0, 0}).shadow, (Point{264, 150}));
-    QCOMPARE(ShadowIndexFor(0), 1);
-    QCOMPARE(ShadowIndexFor(-1), 0);
+    QCOMPARE(placeCharge(b, 0, 0, 0, {0, 0}).shadow, (Point{264, 150}));
+    QCOMPARE(shadowIndexFor(0), 1);
+    QCOMPARE(shadowIndexFor(-1), 0);
 }
 
 void TestView::spriteOffsets_data()
@@ -375,7 +375,7 @@ void TestView::spriteOffsets()
     QFETCH(int, size);
     QFETCH(double, offX);
     QFETCH(double, offY);
-    const SpriteOffsets o = SpriteOffsetsFor(size, size);
+    const SpriteOffsets o = spriteOffsetsFor(size, size);
     QCOMPARE(o.x, offX);
     QCOMPARE(o.y, offY);
     if (size == 9) {
