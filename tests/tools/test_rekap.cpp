@@ -129,6 +129,7 @@ public:
         return names;
     }
 
+    // Text is stored inline in the cell or in the shared table; either way it is text.
     QMap<QString, Cell> sheet(const QString& name) const
     {
         QMap<QString, Cell> cells;
@@ -140,12 +141,13 @@ public:
             if (xml.name() == QLatin1String("c")) {
                 ref = xml.attributes().value(QLatin1String("r")).toString();
                 type = xml.attributes().value(QLatin1String("t")).toString();
-            } else if (xml.name() == QLatin1String("v") || xml.name() == QLatin1String("f")) {
-                const bool formula = xml.name() == QLatin1String("f");
+            } else if (xml.name() == QLatin1String("f")) {
+                cells[ref] = {QStringLiteral("formula"), xml.readElementText()};
+            } else if (xml.name() == QLatin1String("t") && type == QLatin1String("inlineStr")) {
+                cells[ref] = {QStringLiteral("s"), xml.readElementText()};
+            } else if (xml.name() == QLatin1String("v")) {
                 const QString v = xml.readElementText();
-                if (formula)
-                    cells[ref] = {QStringLiteral("formula"), v};
-                else if (type == QLatin1String("s"))
+                if (type == QLatin1String("s"))
                     cells[ref] = {QStringLiteral("s"), strings_.value(v.toInt())};
                 else
                     cells[ref] = {type.isEmpty() ? QStringLiteral("n") : type, v};

@@ -117,7 +117,7 @@ std::string itemChart(const Analysis& a)
     const double left = 44, top = 16, half = 110, width = 640, slot = width / kQuestionCount;
     const double zero = top + half;
     const auto y = [&](double share) { return zero - half * share; };
-    std::string out = "<svg viewBox=\"0 0 700 270\" role=\"img\" aria-labelledby=\"items-title\">\n<title "
+    std::string out = "<svg viewBox=\"0 0 700 280\" role=\"img\" aria-labelledby=\"items-title\">\n<title "
                       "id=\"items-title\">"
         + escaped(Rekap::tr("Kemudahan dan daya beda per soal")) + "</title>\n";
     for (int p : {-100, -50, 0, 20, 50, 90, 100}) {
@@ -192,31 +192,44 @@ std::string itemTable(const Analysis& a)
     return out + "</tbody></table>\n";
 }
 
-std::string learnerTable(const Reading& reading)
+void learnerTable(const Reading& reading, std::string& out)
 {
-    std::string out = "<table class=\"learners\">\n<thead><tr><th>" + escaped(Rekap::tr("Identitas")) + "</th><th>"
+    out += "<table class=\"learners\">\n<thead><tr><th>" + escaped(Rekap::tr("Identitas")) + "</th><th>"
         + escaped(Rekap::tr("Waktu belajar")) + "</th><th class=\"n\">" + escaped(Rekap::tr("Nilai")) + "</th><th>"
         + escaped(Rekap::tr("Huruf")) + "</th>";
     for (int q = 1; q <= kQuestionCount; ++q)
         out += "<th class=\"n\">" + std::to_string(q) + "</th>";
     out += "<th>" + escaped(Rekap::tr("Waktu tes")) + "</th><th>" + escaped(Rekap::tr("Berkas"))
         + "</th></tr></thead>\n<tbody>\n";
-    const std::string right = escaped(Rekap::tr("betul")), wrong = escaped(Rekap::tr("salah"));
+    const std::string right = "<td class=\"m r\" title=\"" + escaped(Rekap::tr("betul")) + "\">\xE2\x9C\x93</td>";
+    const std::string wrong = "<td class=\"m w\" title=\"" + escaped(Rekap::tr("salah")) + "\">\xE2\x9C\x97</td>";
+    out.reserve(out.size() + reading.blocks.size() * (200 + 15 * right.size()));
+    // Appended piece by piece: a district's table is large.
     for (const Block& b : reading.blocks) {
-        out += "<tr><td class=\"id\">" + esc(b.identity) + "</td><td>" + esc(b.studyTime.value_or(""))
-            + "</td><td class=\"n\">" + esc(shown::score(b)) + "</td><td>" + esc(shown::grade(b)) + "</td>";
+        out.append("<tr><td class=\"id\">");
+        out.append(esc(b.identity));
+        out.append("</td><td>");
+        out.append(esc(b.studyTime.value_or("")));
+        out.append("</td><td class=\"n\">");
+        out.append(esc(shown::score(b)));
+        out.append("</td><td>");
+        out.append(shown::grade(b));
+        out.append("</td>");
         for (int q = 0; q < kQuestionCount; ++q) {
             if (!b.marks)
-                out += "<td class=\"m\"></td>";
-            else if ((*b.marks)[static_cast<std::size_t>(q)])
-                out += "<td class=\"m r\" title=\"" + right + "\">\xE2\x9C\x93</td>";
+                out.append("<td class=\"m\"></td>");
             else
-                out += "<td class=\"m w\" title=\"" + wrong + "\">\xE2\x9C\x97</td>";
+                out.append((*b.marks)[static_cast<std::size_t>(q)] ? right : wrong);
         }
-        out += "<td>" + esc(b.testTime.value_or("")) + "</td><td>" + esc(reading.files[b.file]) + ":"
-            + std::to_string(b.line) + "</td></tr>\n";
+        out.append("<td>");
+        out.append(esc(b.testTime.value_or("")));
+        out.append("</td><td>");
+        out.append(esc(reading.files[b.file]));
+        out.append(":");
+        out.append(std::to_string(b.line));
+        out.append("</td></tr>\n");
     }
-    return out + "</tbody></table>\n";
+    out += "</tbody></table>\n";
 }
 
 }  // namespace
@@ -244,7 +257,8 @@ std::string htmlReport(const Reading& reading, const Analysis& a)
             "Kemudahan: bagian peserta yang menjawab betul. Daya beda: korelasi tanda soal dengan jumlah betul "
             "di soal lain."))
         + "</figcaption>\n</figure>\n" + itemTable(a) + "</section>\n";
-    out += "<h2>" + escaped(Rekap::tr("Peserta")) + "</h2>\n" + learnerTable(reading);
+    out += "<h2>" + escaped(Rekap::tr("Peserta")) + "</h2>\n";
+    learnerTable(reading, out);
     if (!reading.remarks.empty()) {
         out += "<h2>" + escaped(Rekap::tr("Catatan")) + "</h2>\n<ul class=\"remarks\">\n";
         for (const Remark& r : reading.remarks)
@@ -252,7 +266,8 @@ std::string htmlReport(const Reading& reading, const Analysis& a)
                 + "</li>\n";
         out += "</ul>\n";
     }
-    return out + "</body>\n</html>\n";
+    out += "</body>\n</html>\n";
+    return out;
 }
 
 }  // namespace rekap

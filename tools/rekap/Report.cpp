@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace rekap {
 
@@ -110,7 +111,9 @@ std::string markText(const Block& b, int q)
 }
 
 // One text table: every column as wide as its widest cell (at least `minWidth`),
-// `gap` blanks before it; text is left-aligned, numbers right-aligned.
+// `gap` blanks before it; text is left-aligned, numbers right-aligned. The rows are
+// made twice, once to measure and once to write, so a district's table is never held
+// as cells.
 class Table {
 public:
     struct Column {
@@ -118,37 +121,74 @@ public:
         int gap = 2;
         int minWidth = 0;
     };
+    using Row = std::function<void(std::size_t, std::vector<std::string>&)>;
 
+    Table(std::vector<Column> columns, std::size_t rows, Row row)
+        : columns_(std::move(columns)),
+          count_(rows),
+          row_(std::move(row))
+    {
+    }
     explicit Table(std::vector<Column> columns) : columns_(std::move(columns)) { }
-    void add(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
+    void add(std::vector<std::string> row)
+    {
+        added_.push_back(std::move(row));
+        count_ = added_.size();
+    }
 
     std::string text() const
     {
         std::vector<int> width;
         for (const Column& c : columns_)
             width.push_back(c.minWidth);
-        for (const auto& row : rows_)
-            for (std::size_t c = 0; c < row.size(); ++c)
-                width[c] = std::max(width[c], displayWidth(row[c]));
+        std::vector<std::string> cells;
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            cellsOf(i, cells);
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                width[c] = std::max(width[c], displayWidth(cells[c]));
+                bytes += cells[c].size() + 2;
+            }
+        }
         std::string out;
-        for (const auto& row : rows_) {
-            std::string line;
-            for (std::size_t c = 0; c < row.size(); ++c) {
-                const std::string pad(static_cast<std::size_t>(width[c] - displayWidth(row[c])), ' ');
+        out.reserve(bytes);
+        std::string line;
+        for (std::size_t i = 0; i < count_; ++i) {
+            cellsOf(i, cells);
+            line.clear();
+            for (std::size_t c = 0; c < cells.size(); ++c) {
+                const std::size_t pad = static_cast<std::size_t>(width[c] - displayWidth(cells[c]));
                 if (c > 0)
-                    line += std::string(static_cast<std::size_t>(columns_[c].gap), ' ');
-                line += columns_[c].right ? pad + row[c] : row[c] + pad;
+                    line.append(static_cast<std::size_t>(columns_[c].gap), ' ');
+                if (columns_[c].right)
+                    line.append(pad, ' ');
+                line += cells[c];
+                if (!columns_[c].right)
+                    line.append(pad, ' ');
             }
             while (!line.empty() && line.back() == ' ')
                 line.pop_back();
-            out += line + '\n';
+            out += line;
+            out += '\n';
         }
         return out;
     }
 
 private:
+    void cellsOf(std::size_t i, std::vector<std::string>& cells) const
+    {
+        if (row_) {
+            cells.clear();
+            row_(i, cells);
+        } else {
+            cells = added_[i];
+        }
+    }
+
     std::vector<Column> columns_;
-    std::vector<std::vector<std::string>> rows_;
+    std::size_t count_ = 0;
+    Row row_;
+    std::vector<std::vector<std::string>> added_;
 };
 
 std::string orDash(const std::string& text)
@@ -199,7 +239,6 @@ std::string textReport(const Reading& reading, const Analysis& analysis)
     columns.insert(columns.end(), kQuestionCount, {true, 1, 2});
     columns[5].gap = 2;
     columns.push_back({});
-    Table learners(std::move(columns));
     std::vector<std::string> head = {said(Rekap::tr("Berkas")),
                                      said(Rekap::tr("Identitas")),
                                      said(Rekap::tr("Waktu belajar")),
@@ -208,18 +247,21 @@ std::string textReport(const Reading& reading, const Analysis& analysis)
     for (int q = 1; q <= kQuestionCount; ++q)
         head.push_back(std::to_string(q));
     head.push_back(said(Rekap::tr("Waktu tes")));
-    learners.add(head);
-    for (const Block& b : reading.blocks) {
-        std::vector<std::string> row = {reading.files[b.file],
-                                        b.identity,
-                                        b.studyTime.value_or("-"),
-                                        orDash(shown::score(b)),
-                                        orDash(shown::grade(b))};
+    Table learners(std::move(columns), reading.blocks.size() + 1, [&](std::size_t i, std::vector<std::string>& row) {
+        if (i == 0) {
+            row = head;
+            return;
+        }
+        const Block& b = reading.blocks[i - 1];
+        row.push_back(reading.files[b.file]);
+        row.push_back(b.identity);
+        row.push_back(b.studyTime.value_or("-"));
+        row.push_back(orDash(shown::score(b)));
+        row.push_back(orDash(shown::grade(b)));
         for (int q = 0; q < kQuestionCount; ++q)
             row.push_back(markText(b, q));
         row.push_back(b.testTime.value_or("-"));
-        learners.add(std::move(row));
-    }
+    });
     out += learners.text() + '\n';
 
     if (t.learners == 0)

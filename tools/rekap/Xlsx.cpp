@@ -50,7 +50,10 @@ private:
 
 std::optional<std::string> writeXlsx(const std::string& path, const Reading& reading, const Analysis& a)
 {
-    lxw_workbook* book = workbook_new(path.c_str());
+    // Rows go to disk as they are written, so a district's workbook needs little memory.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
     if (!book)
         return said(Rekap::tr("buku kerja tidak dapat dibuat"));
     lxw_format* head = workbook_add_format(book);
@@ -65,6 +68,12 @@ std::optional<std::string> writeXlsx(const std::string& path, const Reading& rea
     format_set_num_format(score, "0.#####");
 
     Sheet learners(book, Rekap::tr("Peserta"));
+    worksheet_set_column(learners.get(), 0, 0, 16, nullptr);
+    worksheet_set_column(learners.get(), 2, 2, 28, nullptr);
+    worksheet_set_column(learners.get(), 3, 3, 13, nullptr);
+    worksheet_set_column(learners.get(), 7, 6 + kQuestionCount, 4, nullptr);
+    worksheet_set_column(learners.get(), 7 + kQuestionCount, 7 + kQuestionCount, 10, nullptr);
+    worksheet_freeze_panes(learners.get(), 1, 0);
     const std::string heads[] = {said(Rekap::tr("Berkas")),
                                  said(Rekap::tr("Baris")),
                                  said(Rekap::tr("Identitas")),
@@ -98,14 +107,11 @@ std::optional<std::string> writeXlsx(const std::string& path, const Reading& rea
             learners.number(row, 7 + kQuestionCount, days(*b.testTime), duration);
         ++row;
     }
-    worksheet_freeze_panes(learners.get(), 1, 0);
-    worksheet_set_column(learners.get(), 0, 0, 16, nullptr);
-    worksheet_set_column(learners.get(), 2, 2, 28, nullptr);
-    worksheet_set_column(learners.get(), 3, 3, 13, nullptr);
-    worksheet_set_column(learners.get(), 7, 6 + kQuestionCount, 4, nullptr);
-    worksheet_set_column(learners.get(), 7 + kQuestionCount, 7 + kQuestionCount, 10, nullptr);
 
     Sheet questions(book, Rekap::tr("Soal"));
+    worksheet_set_column(questions.get(), 2, 6, 14, nullptr);
+    worksheet_set_column(questions.get(), 7, 7, 48, nullptr);
+    worksheet_freeze_panes(questions.get(), 1, 0);
     const ItemHeads h = itemHeads();
     col = 0;
     for (const std::string* text :
@@ -125,18 +131,15 @@ std::optional<std::string> writeXlsx(const std::string& path, const Reading& rea
             questions.text(row, 7, flags);
         ++row;
     }
-    worksheet_freeze_panes(questions.get(), 1, 0);
-    worksheet_set_column(questions.get(), 2, 6, 14, nullptr);
-    worksheet_set_column(questions.get(), 7, 7, 48, nullptr);
 
     Sheet test(book, Rekap::tr("Tes"));
+    worksheet_set_column(test.get(), 0, 0, 34, nullptr);
     row = 0;
     for (const TestRow& r : testRows(a.test)) {
         test.text(row, 0, r.label);
         test.figure(row, 1, r.value, r.decimals == 0 ? nullptr : r.decimals == 3 ? decimals : score);
         ++row;
     }
-    worksheet_set_column(test.get(), 0, 0, 34, nullptr);
 
     const lxw_error error = workbook_close(book);
     if (error != LXW_NO_ERROR)
