@@ -37,6 +37,17 @@ std::string reason(int error)
     return std::strerror(error);
 }
 
+// A name as the report shows it: a folder may hold any bytes in a file's name.
+std::string shown(const std::string& path)
+{
+    return shownText(lineAsUtf8(path));
+}
+
+[[noreturn]] void failOn(const std::string& path, int error)
+{
+    throw Failure{shown(path) + ": " + reason(error)};
+}
+
 class Gatherer {
 public:
     explicit Gatherer(Reading& into) : into_(into), buffer_(kChunk) { }
@@ -49,7 +60,7 @@ public:
         }
         struct stat st { };
         if (::stat(path.c_str(), &st) != 0)
-            throw Failure{path + ": " + reason(errno)};
+            failOn(path, errno);
         if (S_ISDIR(st.st_mode))
             folder(path, st);
         else
@@ -63,7 +74,7 @@ private:
             return;  // a link back up the tree, or a folder named twice
         DIR* dir = ::opendir(path.c_str());
         if (!dir)
-            throw Failure{path + ": " + reason(errno)};
+            failOn(path, errno);
         std::vector<std::string> entries;
         errno = 0;
         while (const dirent* entry = ::readdir(dir)) {
@@ -74,7 +85,7 @@ private:
         const int error = errno;
         ::closedir(dir);
         if (error)
-            throw Failure{path + ": " + reason(error)};
+            failOn(path, error);
         // The same order on every machine, so two reports of one folder compare.
         std::sort(entries.begin(), entries.end());
         const std::string prefix = path.ends_with('/') ? path : path + '/';
@@ -94,7 +105,7 @@ private:
     {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
-            throw Failure{path + ": " + reason(errno)};
+            failOn(path, errno);
         try {
             take(fd, path, found);
         } catch (...) {
@@ -108,17 +119,17 @@ private:
     {
         struct stat st { };
         if (::fstat(fd, &st) != 0)
-            throw Failure{path + ": " + reason(errno)};
+            failOn(path, errno);
         if (S_ISDIR(st.st_mode))
-            throw Failure{path + ": " + reason(EISDIR)};
+            failOn(path, EISDIR);
         // A pipe has no identity worth comparing; a file (also as standard input) has.
         if (S_ISREG(st.st_mode)) {
             const auto [at, fresh] = seen_.insert({{st.st_dev, st.st_ino}, path});
             if (!fresh) {
-                into_.remarks.push_back({shownText(lineAsUtf8(at->second)),
+                into_.remarks.push_back({shown(at->second),
                                          0,
                                          said(Rekap::tr("berkas yang sama dicapai lagi sebagai %1; dibaca sekali saja")
-                                                  .arg(QString::fromStdString(shownText(lineAsUtf8(path)))))});
+                                                  .arg(QString::fromStdString(shown(path))))});
                 return;
             }
         } else if (fd == STDIN_FILENO && stdinRead_) {
@@ -135,13 +146,12 @@ private:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
-                throw Failure{path + ": " + reason(errno)};
+                failOn(path, errno);
             const std::string_view bytes(buffer_.data(), static_cast<std::size_t>(n));
             if (first && found && std::memchr(bytes.data(), '\0', bytes.size())) {
                 // Found in a folder but holding binary data: some other program's file.
-                into_.remarks.push_back({shownText(lineAsUtf8(path)),
-                                         0,
-                                         said(Rekap::tr("bukan berkas catatan (berisi data biner); dilewati"))});
+                into_.remarks.push_back(
+                    {shown(path), 0, said(Rekap::tr("bukan berkas catatan (berisi data biner); dilewati"))});
                 return;
             }
             if (!reader)
