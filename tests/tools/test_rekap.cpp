@@ -555,12 +555,14 @@ const QByteArray kTwoLearners = "<script>alert(\"x\")</script> & 'Ani'\r\n"
 void TestRekap::hostileTextWrittenOut()
 {
     // A name that would reverse a terminal row, colour it or ring its bell, in every
-    // report and in the remarks.
+    // report and in the remarks; a file name in a folder that would clear the screen.
     Folder folder;
+    folder.write(QStringLiteral("k/\x1b[2J.DAT"), "Eko\r\n");
     folder.write(QStringLiteral("f.DAT"),
                  "B\xe2\x80\xae"
                  "udi\x1b[31m\x07\r\nnilai : 1\xe2\x80\x8f\r\n");
-    const Run text = folder.rekap({QStringLiteral("--html"), QStringLiteral("f.html"), QStringLiteral("f.DAT")});
+    const Run text = folder.rekap(
+        {QStringLiteral("--html"), QStringLiteral("f.html"), QStringLiteral("f.DAT"), QStringLiteral("k")});
     QFile file(folder.path(QStringLiteral("f.html")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray html = file.readAll();
@@ -571,6 +573,8 @@ void TestRekap::hostileTextWrittenOut()
         QVERIFY(!output.contains('\x07'));
     }
     QVERIFY(text.out.contains("B\\u202Eudi\\x1B[31m\\x07"));
+    QVERIFY(text.out.contains("k/\\x1B[2J.DAT  Eko"));
+    QVERIFY(html.contains("<td class=\"at\">k/\\x1B[2J.DAT:1</td>"));
     QVERIFY(html.contains("<td class=\"id\">B\\u202Eudi\\x1B[31m\\x07</td>"));
     QVERIFY(text.err.contains("\"nilai : 1\\u200F\"\n"));
     QVERIFY(html.contains("&quot;nilai : 1\\u200F&quot;"));

@@ -63,7 +63,8 @@ td.r { background: #d8f0d8; }
 td.w { background: #f6d6d6; }
 tr.flag td { background: #fff3cd; }
 .learners { font-size: 8.5pt; }
-.learners td.id { max-width: 60mm; overflow-wrap: anywhere; }
+.learners td.id { max-width: 55mm; overflow-wrap: anywhere; }
+.learners td.at { font-size: 7pt; color: #444; overflow-wrap: anywhere; }
 figure { margin: 6pt 0; }
 figcaption { font-size: 9pt; color: #333; }
 svg { width: 100%; height: auto; }
@@ -223,7 +224,7 @@ void learnerTable(const Reading& reading, std::string& out)
         }
         out.append("<td>");
         out.append(esc(b.testTime.value_or("")));
-        out.append("</td><td>");
+        out.append("</td><td class=\"at\">");
         out.append(esc(reading.files[b.file]));
         out.append(":");
         out.append(std::to_string(b.line));

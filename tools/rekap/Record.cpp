@@ -365,11 +365,4 @@ void RecordReader::finish()
     lines_->finish();
 }
 
-void readRecord(const std::string& fileName, std::string_view content, Reading& into)
-{
-    RecordReader reader(into, fileName);
-    reader.feed(content);
-    reader.finish();
-}
-
 }  // namespace rekap

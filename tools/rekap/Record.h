@@ -70,9 +70,6 @@ private:
     std::unique_ptr<Lines> lines_;
 };
 
-// The whole content at once.
-void readRecord(const std::string& fileName, std::string_view content, Reading& into);
-
 // The record's own keys, exactly as the program writes them; never translated.
 namespace key {
 inline constexpr std::string_view kStudyTime = "waktu belajar : ";
