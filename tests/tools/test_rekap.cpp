@@ -191,6 +191,7 @@ private slots:
     void htmlPage();
     void workbook();
     void readsWhatTheCoursewareWrites();
+    void everyTextHasItsEnglish();
 };
 
 void TestRekap::classReport_data()
@@ -713,6 +714,42 @@ void TestRekap::readsWhatTheCoursewareWrites()
     QCOMPARE(learners.value("C3").value, "Budi");
     QVERIFY(!learners.contains("E3"));
     QCOMPARE(book.sheet(QStringLiteral("Tes")).value("B2").value.toDouble(), 1.0);
+}
+
+void TestRekap::everyTextHasItsEnglish()
+{
+    // The sources read afresh into a copy of the translation: a text added without
+    // its English shows as unfinished.
+    QTemporaryDir dir;
+    const QString ts = dir.filePath(QStringLiteral("rekap_en.ts"));
+    QVERIFY(QFile::copy(QStringLiteral(REKAP_TS), ts));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(LUPDATE_PATH),
+                  QStringList{QStringLiteral("-silent"),
+                              QStringLiteral("-locations"),
+                              QStringLiteral("none"),
+                              QStringLiteral("-no-obsolete")}
+                      + QStringLiteral(REKAP_SOURCES).split(u'|') + QStringList{QStringLiteral("-ts"), ts});
+    QVERIFY(lupdate.waitForFinished(60000));
+    QCOMPARE(lupdate.exitCode(), 0);
+    QFile file(ts);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString source;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+            ++messages;
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const bool empty = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed().isEmpty();
+            QVERIFY2(!unfinished && !empty, qPrintable(source));
+        }
+    }
+    QVERIFY(messages > 0);
 }
 
 QTEST_MAIN(TestRekap)
