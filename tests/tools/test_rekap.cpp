@@ -326,8 +326,8 @@ void TestRekap::placesEachLine_data()
         << QByteArray();
     QTest::newRow("control and direction characters written out")
         << QByteArray("B\xe2\x80\xae"
-                      "udi\x1b[31m\tX\xc2\x85\r\n")
-        << QByteArray("f.DAT,B\\u202Eudi\\x1B[31m\\x09X\\u0085,,,,,,,,,,,,,,,,,,,\r\n") << QByteArray();
+                      "udi\x1b[31m\tX\xc2\x85\xef\xbf\xbf\r\n")
+        << QByteArray("f.DAT,B\\u202Eudi\\x1B[31m\\x09X\\u0085\\uFFFF,,,,,,,,,,,,,,,,,,,\r\n") << QByteArray();
     QTest::newRow("score lines out of place")
         << "Ani\r\nT/F   :  1 \r\nwaktu test : 00:01:00\r\nnilai :  101\r\nnilai :  0\r\n"
            "T/F   :  1  0 \r\n"

@@ -31,7 +31,8 @@ std::string_view trimmed(std::string_view text);
 
 // The text with every character that could move a terminal's cursor, colour it or turn
 // the reading direction (C0 and C1 controls, DEL, the line and paragraph separators, the
-// bidirectional marks, embeddings, overrides and isolates) written out as \xHH or \uHHHH,
+// bidirectional marks, embeddings, overrides and isolates, and U+FFFE and U+FFFF, which
+// no XML may hold) written out as \xHH or \uHHHH,
 // so a report shows what the file holds and no reader acts on it.
 std::string shownText(std::string_view utf8);
 
