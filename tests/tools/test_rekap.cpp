@@ -363,6 +363,17 @@ void TestRekap::placesEachLine_data()
         << "Ani\r\nnilai :  100\r\n" + three << QByteArray("f.DAT,Ani,,100,A,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,\r\n")
         << QByteArray("f.DAT:2: nilai 100 tidak cocok dengan 3 jawaban betul (program menulis 20): blok ini tampak "
                       "dipalsukan\n");
+    // A file of nothing but bad lines: the first hundred remarks, then their count.
+    QByteArray flood = "Ani\r\n", floodRemarks;
+    for (int i = 2; i <= 301; ++i) {
+        flood += "nilai :  101\r\n";
+        if (i <= 101)
+            floodRemarks += "f.DAT:" + QByteArray::number(i)
+                + ": baris diabaikan (nilai bukan angka dari 0 sampai 100): \"nilai :  101\"\n";
+    }
+    QTest::newRow("a flood of bad lines")
+        << flood << QByteArray("f.DAT,Ani,,,,,,,,,,,,,,,,,,,\r\n")
+        << floodRemarks + "f.DAT: 200 catatan lain tentang berkas ini tidak ditampilkan\n";
     QTest::newRow("an identity longer than the report shows")
         << QByteArray(200, 'a') + "\r\n" + QByteArray(3'000'000, 'b') + "\r\n"
         << "f.DAT," + QByteArray(50, 'a') + "\xe2\x80\xa6,,,,,,,,,,,,,,,,,,,\r\nf.DAT," + QByteArray(50, 'b')
