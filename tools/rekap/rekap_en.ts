@@ -317,7 +317,7 @@ could not be read.
     </message>
     <message>
         <source>Rekap IDENT.DAT: %1 berkas, %2 peserta, %3 dengan nilai</source>
-        <translation>IDENT.DAT report: %1 files, %2 learners, %3 with a score</translation>
+        <translation>IDENT.DAT report: %1 file(s), %2 learner(s), %3 with a score</translation>
     </message>
     <message>
         <source>Berkas</source>
@@ -349,7 +349,7 @@ could not be read.
     </message>
     <message>
         <source>Analisis soal (dari %1 peserta dengan nilai):</source>
-        <translation>Question analysis (of %1 learners with a score):</translation>
+        <translation>Question analysis (learners with a score: %1):</translation>
     </message>
     <message>
         <source>Tes:</source>
@@ -396,7 +396,7 @@ could not be read.
     </message>
     <message>
         <source>%1 berkas, %2 peserta, %3 dengan nilai</source>
-        <translation>%1 files, %2 learners, %3 with a score</translation>
+        <translation>%1 file(s), %2 learner(s), %3 with a score</translation>
     </message>
     <message>
         <source>Angka tes</source>
