@@ -45,7 +45,7 @@ public:
 
 private:
     void followPreparation(const model::Simulation& sim);
-    QRect spriteStep(const model::RunState& s);
+    QRect spriteStep(const model::Projection& p);
     QRect extraLine(double x1, double y1, double x2, double y2, QRgb colour);
     QRect disc(const model::RunState& s);
     QPoint toTarget(double areaX, double areaY) const;

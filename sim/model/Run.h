@@ -68,11 +68,10 @@ enum class PathStyle { Dotted = 1, Shading = 2 };
 
 enum class StopReason { None, YEdge, XEdge, ReplayEnd };
 
-struct RunState {
-    // Constants of the run.
+// The particle: its constants, motion, the fields acting on it and its start point.
+struct Particle {
     double Charge = 0.08;
     double Mass = 0.75;
-    double TimeStep = 0.2;
 
     double PosX = 0, PosY = 0, PosZ = 0;
     double VelX = 0, VelY = 0, VelZ = 0;
@@ -86,20 +85,28 @@ struct RunState {
     // Start point, written by the position sliders and the drag of the charge.
     double StartX = 0;
     float StartY = 0;
+};
 
-    std::int64_t StepCount = 0;
-    int StepDir = 1;
-
-    // End-of-run record: position minus the start sliders, and the pass counter.
-    float LastOffX = 0, LastOffY = 0, LastOffZ = 0;
-    std::int64_t LastStepCount = 0;
-
+// The projection of the current pass onto the drawing area.
+struct Projection {
     double ProjAngle = 0;
-
-    // Projection of the current pass.
     double ZShiftX = 0, ZShiftY = 0;
     double ScreenX = 0, ScreenY = 0;
 };
+
+// The run's bookkeeping: time step and direction, the pass counter, and the end-of-run
+// record (position minus the start sliders, and the pass counter).
+struct RunRecord {
+    double TimeStep = 0.2;
+    std::int64_t StepCount = 0;
+    int StepDir = 1;
+    float LastOffX = 0, LastOffY = 0, LastOffZ = 0;
+    std::int64_t LastStepCount = 0;
+};
+
+// A run's whole state, changed by Simulation alone (see RunSteps.h); a reader that
+// needs one part takes that part.
+struct RunState : Particle, Projection, RunRecord { };
 
 // The three stop tests, taken literally: the y test compares the top edge with the
 // drawing area's window position (DrawAreaTop) and the bottom edge with its inner
