@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arrows of the notes' diagrams and of the question pages' figures as the learner
+// sees them: each head at the tip of its shaft, and the pen ends of its own figure (a
+// note's arrows end flat, a question's lines and every axis end square).
+#include "app/WindowIds.h"
+#include "tests/evaluation/EvaluationDriver.h"
+#include "tests/ui/Picture.h"
+
+#include <QTest>
+
+using testing::CoursewareFixture;
+using ui::WinId;
+namespace win = courseware::win;
+
+namespace {
+
+// A note shown from the start, or a question opened from the test page.
+struct Opener {
+    WinId note;
+    int question;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Opener)
+
+class TestLineFigures : public QObject {
+    Q_OBJECT
+private slots:
+    void arrowsAsShown_data();
+    void arrowsAsShown();
+};
+
+void TestLineFigures::arrowsAsShown_data()
+{
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<QRect>("area");  // in the figure box
+    QTest::addColumn<QStringList>("expected");  // '.' is the ground at the area's top left
+
+    // clang-format off
+    QTest::newRow("note 11: the Bz arrow, two pixels wide, ends flat")
+        << Opener{win::FrmIsi11, 0} << QRect(46, 125, 17, 17)
+        << QStringList{".................",
+           "................g",
+           "...gg..........gg",
+           "...gg.........ggg",
+           "...gg.......gggg.",
+           "...gg......ggg...",
+           "...gg.....ggg....",
+           "...gg...gggg.....",
+           "...gg..ggg.......",
+           "...gg.ggg........",
+           "....gggg.........",
+           "....gg...........",
+           "...#ggggggggg....",
+           "..#..gggggggg....",
+           "##...............",
+           ".................",
+           "................."};
+    QTest::newRow("note 11: the vx arrow, one pixel wide, ends flat")
+        << Opener{win::FrmIsi11, 0} << QRect(130, 42, 15, 21)
+        << QStringList{"...............",
+           "...r...........",
+           "....r..........",
+           ".....r.........",
+           "......r........",
+           ".......r.......",
+           "........r......",
+           ".........r.....",
+           "..........r....",
+           "...............",
+           "rrrrrrrrrrrrr..",
+           "...............",
+           "..........r....",
+           ".........r.....",
+           "........r......",
+           ".......r.......",
+           "......r........",
+           ".....r.........",
+           "....r..........",
+           "...r...........",
+           "..............."};
+    QTest::newRow("note 11: the y axis ends square")
+        << Opener{win::FrmIsi11, 0} << QRect(91, 13, 7, 7)
+        << QStringList{".......",
+           ".......",
+           ".......",
+           "...#...",
+           "...#...",
+           "...#...",
+           "...#..."};
+    QTest::newRow("note 13: the force arrow")
+        << Opener{win::FrmIsi13, 0} << QRect(109, 78, 22, 14)
+        << QStringList{".........nn...........",
+           ".........nn...........",
+           "..n......nn.......n...",
+           "..nn.....nn......nn...",
+           "..nnn....nn.....nnn...",
+           "...nnn...nn...nnn.....",
+           ".....nnn.nn..nnn......",
+           "......nnnnn.nnn.......",
+           ".......nnnnnnn........",
+           "........nnnn..........",
+           ".........nn...........",
+           ".........n............",
+           "......................",
+           "......................"};
+    QTest::newRow("note 21: the Ey arrow ends flat")
+        << Opener{win::FrmIsi21, 0} << QRect(86, 102, 21, 12)
+        << QStringList{"..........#..........",
+           ".........bb..........",
+           "........bbbb.........",
+           ".......bbbbbb........",
+           "......bbbbbbbb.......",
+           ".....bbb.bb.bbb......",
+           "....bbb..bb..bbb.....",
+           "...bbb...bb...bbb....",
+           "..bbb....bb....bbb...",
+           "..bb.....bb.....bb...",
+           ".........bb..........",
+           ".........bb.........."};
+    QTest::newRow("question 2: the Ey arrow ends square")
+        << Opener{{}, 2} << QRect(86, 102, 21, 12)
+        << QStringList{"..........#..........",
+           ".........bb..........",
+           "........bbbb.........",
+           ".......bbbbbb........",
+           "......bbbbbbbb.......",
+           ".....bbb.bb.bbb......",
+           "....bbb..bb..bbb.....",
+           "...bbb...bb...bbb....",
+           "..bbb....bb....bbb...",
+           ".bbb.....bb.....bbb..",
+           ".bb......bb......bb..",
+           ".........bb.........."};
+    QTest::newRow("question 1: the vy arrow, one pixel wide")
+        << Opener{{}, 1} << QRect(154, 38, 21, 13)
+        << QStringList{".....................",
+           ".....................",
+           "..........r..........",
+           ".........rrr.........",
+           "........r.r.r........",
+           ".......r..r..r.......",
+           "......r...r...r......",
+           ".....r....r....r.....",
+           "....r.....r.....r....",
+           "...r......r......r...",
+           "..r.......r.......r..",
+           "..........r..........",
+           "..........r.........."};
+    QTest::newRow("question 5: the Bz arrow")
+        << Opener{{}, 5} << QRect(76, 86, 17, 14)
+        << QStringList{".............ggg.",
+           "..gg.......gggg..",
+           "..gg......ggg....",
+           "..gg.....ggg.....",
+           "..gg...gggg......",
+           "..gg..ggg........",
+           "..gg.ggg.........",
+           "..ggggg..........",
+           "..ggg............",
+           "..gggggggggg.....",
+           ".#gggggggggg.....",
+           "#................",
+           ".................",
+           "................."};
+    QTest::newRow("question 9: the plate's dimension mark")
+        << Opener{{}, 9} << QRect(11, 101, 8, 11)
+        << QStringList{"........",
+           "........",
+           "...#....",
+           "...#....",
+           "...#....",
+           "...#####",
+           "...#....",
+           "...#....",
+           "...#....",
+           "........",
+           "........"};
+    // clang-format on
+}
+
+void TestLineFigures::arrowsAsShown()
+{
+    QFETCH(Opener, opener);
+    QFETCH(QRect, area);
+    QFETCH(QStringList, expected);
+    CoursewareFixture f;
+    f.start();
+    WinId window = opener.note;
+    if (opener.question > 0) {
+        testing::openTest(f);
+        testing::openQuestion(f, opener.question);
+        window = testing::kKeys[opener.question - 1].page;
+    } else {
+        f.windows().show(window);
+    }
+    QVERIFY(f.isShown(window));
+    QWidget* box = f.control(window, "Picture1");
+    QVERIFY(box);
+    // The figure with what lies on it (labels, charge symbols), as on the screen.
+    const QImage shown = box->grab().toImage().copy(area);
+    ui::Surface part(shown.width(), shown.height());
+    part.image() = shown.convertToFormat(part.image().format());
+    const picture::Legend legend{{'.', part.pixel(0, 0)},
+                                 {'#', qRgb(0, 0, 0)},
+                                 {'r', qRgb(255, 0, 0)},
+                                 {'g', qRgb(0, 128, 0)},
+                                 {'b', qRgb(0, 0, 255)},
+                                 {'n', qRgb(0, 0, 128)}};
+    COMPARE_PICTURE(part, legend, expected);
+}
+
+QTEST_MAIN(TestLineFigures)
+#include "test_line_figures.moc"
