@@ -8,17 +8,17 @@ namespace evaluation {
 
 FigureBox::FigureBox(QWidget* parent) : QWidget(parent) { }
 
-void FigureBox::setLines(std::span<const FigureLine> lines)
+void FigureBox::setLines(std::span<const ui::FigureLine> lines)
 {
-    lines_.clear();
-    for (const FigureLine& line : lines)
-        lines_.push_back({line, true});
+    lines_ = lines;
+    visible_.assign(lines.size(), true);
+    shown_.assign(lines.begin(), lines.end());
     update();
 }
 
-void FigureBox::setBlocks(std::span<const FigureBlock> blocks)
+void FigureBox::setBlocks(std::span<const ui::FigureBlock> blocks)
 {
-    blocks_.assign(blocks.begin(), blocks.end());
+    blocks_ = blocks;
     update();
 }
 
@@ -30,9 +30,13 @@ void FigureBox::setPicture(const QImage& picture)
 
 void FigureBox::setLineVisible(const QString& name, bool visible)
 {
-    for (Shown& shown : lines_)
-        if (name == QLatin1String(shown.line.name))
-            shown.visible = visible;
+    shown_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].name && name == QLatin1String(lines_[i].name))
+            visible_[i] = visible;
+        if (visible_[i])
+            shown_.push_back(lines_[i]);
+    }
     update();
 }
 
@@ -41,14 +45,7 @@ void FigureBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (!picture_.isNull())
         painter.drawImage(0, 0, picture_);
-    for (const FigureBlock& block : blocks_)
-        painter.fillRect(block.left, block.top, block.width, block.height, block.colour);
-    for (const Shown& shown : lines_) {
-        if (!shown.visible)
-            continue;
-        painter.setPen(QPen(shown.line.colour, shown.line.width, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(shown.line.x1, shown.line.y1, shown.line.x2, shown.line.y2);
-    }
+    ui::paintFigure(painter, {blocks_, shown_, {}});
 }
 
 void FigureBox::mousePressEvent(QMouseEvent* event)

@@ -26,10 +26,16 @@ using Memory = model::AnswerTable::Memory;
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kDarkGreen(0, 128, 0);
-const QColor kRed(255, 0, 0);
+using ui::FigureBlock;
+using ui::FigureLine;
+
+// A question's lines end square.
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr ui::FigurePen kThinBlack{kBlack, 1, Qt::SquareCap};
+constexpr ui::FigurePen kThinBlue{qRgb(0, 0, 255), 1, Qt::SquareCap};
+constexpr ui::FigurePen kThickBlue{qRgb(0, 0, 255), 2, Qt::SquareCap};
+constexpr ui::FigurePen kThickGreen{qRgb(0, 128, 0), 2, Qt::SquareCap};
+constexpr ui::FigurePen kThinRed{qRgb(255, 0, 0), 1, Qt::SquareCap};
 
 // Ten labels: each option a main part and an exponent or denominator; the memory keeps
 // the option number.
@@ -42,27 +48,27 @@ QuestionPageTable tenLabels(QSize size, WinId page)
 
 // clang-format off
 constexpr FigureLine kTrajectoryLines[] = {
-    {"Line1", 96, 152, 256, 152, kBlack, 1},
-    {"Line2", 96, 152, 96, 32, kBlack, 1},
-    {"Line3", 96, 152, 32, 200, kBlack, 1},
-    {"Line4", 96, 152, 96, 104, kBlue, 2},
-    {"Line5", 96, 104, 104, 112, kBlue, 2},
-    {"Line6", 96, 104, 88, 112, kBlue, 2},
-    {"Line7", 96, 152, 144, 152, kBlue, 2},
-    {"Line8", 144, 152, 136, 160, kBlue, 2},
-    {"Line9", 144, 152, 136, 144, kBlue, 2},
-    {"Line13", 95, 152, 64, 175, kDarkGreen, 2},
-    {"Line14", 64, 176, 72, 176, kDarkGreen, 2},
-    {"Line15", 64, 176, 64, 168, kDarkGreen, 2},
-    {"Line16", 169, 77, 201, 77, kRed, 1},
-    {"Line17", 200, 77, 192, 85, kRed, 1},
-    {"Line18", 200, 77, 192, 69, kRed, 1},
-    {"Line19", 164, 72, 164, 40, kRed, 1},
-    {"Line20", 164, 40, 172, 48, kRed, 1},
-    {"Line21", 164, 40, 156, 48, kRed, 1},
-    {"Line22", 159, 79, 144, 88, kRed, 1},
-    {"Line23", 144, 88, 152, 88, kRed, 1},
-    {"Line24", 144, 88, 144, 80, kRed, 1},
+    {"Line1", 96, 152, 256, 152, kThinBlack},
+    {"Line2", 96, 152, 96, 32, kThinBlack},
+    {"Line3", 96, 152, 32, 200, kThinBlack},
+    {"Line4", 96, 152, 96, 104, kThickBlue},
+    {"Line5", 96, 104, 104, 112, kThickBlue},
+    {"Line6", 96, 104, 88, 112, kThickBlue},
+    {"Line7", 96, 152, 144, 152, kThickBlue},
+    {"Line8", 144, 152, 136, 160, kThickBlue},
+    {"Line9", 144, 152, 136, 144, kThickBlue},
+    {"Line13", 95, 152, 64, 175, kThickGreen},
+    {"Line14", 64, 176, 72, 176, kThickGreen},
+    {"Line15", 64, 176, 64, 168, kThickGreen},
+    {"Line16", 169, 77, 201, 77, kThinRed},
+    {"Line17", 200, 77, 192, 85, kThinRed},
+    {"Line18", 200, 77, 192, 69, kThinRed},
+    {"Line19", 164, 72, 164, 40, kThinRed},
+    {"Line20", 164, 40, 172, 48, kThinRed},
+    {"Line21", 164, 40, 156, 48, kThinRed},
+    {"Line22", 159, 79, 144, 88, kThinRed},
+    {"Line23", 144, 88, 152, 88, kThinRed},
+    {"Line24", 144, 88, 144, 80, kThinRed},
 };
 // clang-format on
 
@@ -86,15 +92,15 @@ constexpr ArrowParts kArrowParts[] = {
 
 // clang-format off
 constexpr FigureLine kCrossedFieldsLines[] = {
-    {"Line1", 110, 72, 222, 72, kBlack, 1},
-    {"Line2", 110, 72, 110, 8, kBlack, 1},
-    {"Line3", 110, 72, 46, 120, kBlack, 1},
-    {"Line7", 110, 72, 158, 72, kBlue, 2},
-    {"Line8", 158, 72, 150, 80, kBlue, 2},
-    {"Line9", 158, 72, 150, 64, kBlue, 2},
-    {"Line13", 110, 72, 79, 95, kDarkGreen, 2},
-    {"Line14", 79, 96, 87, 96, kDarkGreen, 2},
-    {"Line15", 79, 96, 79, 88, kDarkGreen, 2},
+    {"Line1", 110, 72, 222, 72, kThinBlack},
+    {"Line2", 110, 72, 110, 8, kThinBlack},
+    {"Line3", 110, 72, 46, 120, kThinBlack},
+    {"Line7", 110, 72, 158, 72, kThickBlue},
+    {"Line8", 158, 72, 150, 80, kThickBlue},
+    {"Line9", 158, 72, 150, 64, kThickBlue},
+    {"Line13", 110, 72, 79, 95, kThickGreen},
+    {"Line14", 79, 96, 87, 96, kThickGreen},
+    {"Line15", 79, 96, 79, 88, kThickGreen},
 };
 // clang-format on
 
@@ -105,18 +111,18 @@ constexpr FigureBlock kPlates[] = {{14, 40, 100, 5, kBlack}, {14, 95, 100, 5, kB
 // clang-format off
 constexpr FigureLine kPlatesLines[] = {
     // The electron's parabola, from midway between the plates to the end of the plate.
-    {"Path1", 10, 70, 30, 69, kBlue, 1},
-    {"Path2", 30, 69, 50, 66, kBlue, 1},
-    {"Path3", 50, 66, 70, 61, kBlue, 1},
-    {"Path4", 70, 61, 90, 54, kBlue, 1},
-    {"Path5", 90, 54, 114, 45, kBlue, 1},
+    {"Path1", 10, 70, 30, 69, kThinBlue},
+    {"Path2", 30, 69, 50, 66, kThinBlue},
+    {"Path3", 50, 66, 70, 61, kThinBlue},
+    {"Path4", 70, 61, 90, 54, kThinBlue},
+    {"Path5", 90, 54, 114, 45, kThinBlue},
     // Dimensions.
-    {"Dim1", 14, 106, 114, 106, kBlack, 1},
-    {"Dim2", 14, 103, 14, 109, kBlack, 1},
-    {"Dim3", 114, 103, 114, 109, kBlack, 1},
-    {"Dim4", 124, 42, 124, 98, kBlack, 1},
-    {"Dim5", 121, 42, 127, 42, kBlack, 1},
-    {"Dim6", 121, 98, 127, 98, kBlack, 1},
+    {"Dim1", 14, 106, 114, 106, kThinBlack},
+    {"Dim2", 14, 103, 14, 109, kThinBlack},
+    {"Dim3", 114, 103, 114, 109, kThinBlack},
+    {"Dim4", 124, 42, 124, 98, kThinBlack},
+    {"Dim5", 121, 42, 127, 42, kThinBlack},
+    {"Dim6", 121, 98, 127, 98, kThinBlack},
 };
 // clang-format on
 
@@ -124,18 +130,18 @@ constexpr FigureLine kPlatesLines[] = {
 
 // clang-format off
 constexpr FigureLine kStraightOnLines[] = {
-    {"Line1", 70, 100, 196, 100, kBlack, 1},
-    {"Line2", 70, 100, 70, 6, kBlack, 1},
-    {"Line3", 70, 100, 20, 137, kBlack, 1},
-    {"Line4", 70, 100, 70, 55, kBlue, 2},
-    {"Line5", 70, 55, 78, 63, kBlue, 2},
-    {"Line6", 70, 55, 62, 63, kBlue, 2},
-    {"Line13", 70, 100, 39, 123, kDarkGreen, 2},
-    {"Line14", 39, 124, 47, 124, kDarkGreen, 2},
-    {"Line15", 39, 124, 39, 116, kDarkGreen, 2},
-    {"Line16", 116, 100, 146, 100, kRed, 1},
-    {"Line17", 146, 100, 138, 108, kRed, 1},
-    {"Line18", 146, 100, 138, 92, kRed, 1},
+    {"Line1", 70, 100, 196, 100, kThinBlack},
+    {"Line2", 70, 100, 70, 6, kThinBlack},
+    {"Line3", 70, 100, 20, 137, kThinBlack},
+    {"Line4", 70, 100, 70, 55, kThickBlue},
+    {"Line5", 70, 55, 78, 63, kThickBlue},
+    {"Line6", 70, 55, 62, 63, kThickBlue},
+    {"Line13", 70, 100, 39, 123, kThickGreen},
+    {"Line14", 39, 124, 47, 124, kThickGreen},
+    {"Line15", 39, 124, 39, 116, kThickGreen},
+    {"Line16", 116, 100, 146, 100, kThinRed},
+    {"Line17", 146, 100, 138, 108, kThinRed},
+    {"Line18", 146, 100, 138, 92, kThinRed},
 };
 // clang-format on
 

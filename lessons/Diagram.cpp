@@ -2,7 +2,6 @@
 #include "lessons/Diagram.h"
 
 #include "lessons/ChargeSymbol.h"
-#include "ui/Fonts.h"
 
 #include <QPainter>
 
@@ -10,106 +9,77 @@ namespace lessons {
 
 namespace {
 
-constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kGreen = qRgb(0, 128, 0);
-constexpr QRgb kBlue = qRgb(0, 0, 255);
-constexpr QRgb kNavy = qRgb(0, 0, 128);
+using ui::FigureLabel;
+using ui::FigureLine;
 
-QFont fontFor(DiagramText::Kind kind)
-{
-    return kind == DiagramText::Force ? ui::designFont(QStringLiteral("MS Sans Serif"), 9.75, true)
-                                      : ui::designFont(QStringLiteral("MS Sans Serif"), 8.25);
-}
+// The axes end square, the arrows flat; an arrow is its shaft (tail -> tip) and two
+// head lines from the tip back.
+constexpr ui::FigurePen kAxis{qRgb(0, 0, 0), 1, Qt::SquareCap};
+constexpr ui::FigurePen kVelocity{qRgb(255, 0, 0), 1, Qt::FlatCap};
+constexpr ui::FigurePen kBz{qRgb(0, 128, 0), 2, Qt::FlatCap};
+constexpr ui::FigurePen kEy{qRgb(0, 0, 255), 2, Qt::FlatCap};
+constexpr ui::FigurePen kForce{qRgb(0, 0, 128), 2, Qt::FlatCap};
 
-void drawLine(QPainter& painter, const DiagramLine& line)
-{
-    painter.drawLine(line.x1, line.y1, line.x2, line.y2);
-}
+// Axis labels stand on the diagram, arrow labels on white.
+constexpr ui::FigureFont kLabelFont{"MS Sans Serif", 8.25};
+constexpr ui::FigureFont kForceFont{"MS Sans Serif", 9.75, true};
+constexpr bool kOnWhite = true;
 
-void drawText(QPainter& painter, const DiagramText& text)
-{
-    const QFont font = fontFor(text.kind);
-    const QString caption = QString::fromUtf8(text.text);
-    const QFontMetrics metrics(font);
-    const QRect box(text.x, text.y, metrics.horizontalAdvance(caption), metrics.height());
-    if (text.kind != DiagramText::Axis)
-        painter.fillRect(box, Qt::white);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, caption);
-}
+// clang-format off
+constexpr FigureLine kLinesA[] = {
+    {nullptr, 96, 103, 186, 103, kAxis}, {nullptr, 94, 101, 94, 16, kAxis}, {nullptr, 94, 103, 29, 153, kAxis},
+    {nullptr, 95, 103, 50, 137, kBz}, {nullptr, 51, 138, 59, 138, kBz}, {nullptr, 50, 135, 50, 127, kBz},
+    {nullptr, 110, 52, 143, 52, kVelocity}, {nullptr, 141, 53, 133, 61, kVelocity},
+    {nullptr, 141, 51, 133, 43, kVelocity},
+};
+constexpr FigureLabel kLabelsA[] = {
+    {44, 110, "Bz", kLabelFont, kOnWhite}, {148, 38, " vx", kLabelFont, kOnWhite},
+    {96, 0, "y", kLabelFont}, {188, 104, " x", kLabelFont}, {24, 133, " z", kLabelFont},
+};
+
+constexpr FigureLine kLinesB[] = {
+    {nullptr, 96, 96, 186, 96, kAxis}, {nullptr, 96, 95, 96, 10, kAxis}, {nullptr, 96, 97, 19, 154, kAxis},
+    {nullptr, 124, 51, 156, 51, kVelocity}, {nullptr, 154, 52, 146, 60, kVelocity},
+    {nullptr, 154, 50, 147, 41, kVelocity},
+    {nullptr, 119, 55, 119, 87, kForce}, {nullptr, 111, 81, 118, 87, kForce}, {nullptr, 128, 81, 118, 89, kForce},
+    {nullptr, 114, 54, 69, 88, kBz}, {nullptr, 69, 87, 69, 79, kBz}, {nullptr, 70, 89, 78, 89, kBz},
+};
+constexpr FigureLabel kLabelsB[] = {
+    {157, 51, " vx", kLabelFont, kOnWhite}, {131, 78, "F", kForceFont, kOnWhite}, {57, 90, "Bz", kLabelFont, kOnWhite},
+    {101, -1, "y", kLabelFont}, {183, 94, " x", kLabelFont}, {16, 134, " z", kLabelFont},
+};
+
+constexpr FigureLine kLinesC[] = {
+    {nullptr, 96, 152, 190, 152, kAxis}, {nullptr, 96, 152, 96, 35, kAxis}, {nullptr, 96, 152, 54, 183, kAxis},
+    {nullptr, 96, 152, 96, 104, kEy}, {nullptr, 96, 104, 88, 112, kEy}, {nullptr, 96, 104, 104, 112, kEy},
+    {nullptr, 142, 84, 142, 52, kVelocity}, {nullptr, 142, 52, 134, 60, kVelocity},
+    {nullptr, 143, 53, 151, 61, kVelocity},
+    {nullptr, 146, 87, 178, 87, kVelocity}, {nullptr, 177, 87, 169, 79, kVelocity},
+    {nullptr, 177, 88, 169, 96, kVelocity},
+};
+constexpr FigureLabel kLabelsC[] = {
+    {80, 88, "Ey", kLabelFont, kOnWhite}, {144, 40, "vy", kLabelFont, kOnWhite}, {179, 87, " vx", kLabelFont, kOnWhite},
+    {100, 32, "y", kLabelFont}, {181, 136, " x", kLabelFont}, {46, 169, " z", kLabelFont},
+};
+// clang-format on
 
 }  // namespace
 
 const DiagramDrawing& diagramA()
 {
-    static const DiagramDrawing drawing{
-        {{96, 103, 186, 103}, {94, 101, 94, 16}, {94, 103, 29, 153}},
-        {
-            {{95, 103, 50, 137},
-             {51, 138, 59, 138},
-             {50, 135, 50, 127},
-             kGreen,
-             2,
-             {44, 110, "Bz", DiagramText::Vector}},
-            {{110, 52, 143, 52},
-             {141, 53, 133, 61},
-             {141, 51, 133, 43},
-             kRed,
-             1,
-             {148, 38, " vx", DiagramText::Vector}},
-        },
-        {{96, 0, "y"}, {188, 104, " x"}, {24, 133, " z"}},
-        104,
-        48,
-    };
+    static constexpr DiagramDrawing drawing{{{}, kLinesA, kLabelsA}, 104, 48};
     return drawing;
 }
 
 const DiagramDrawing& diagramB()
 {
-    static const DiagramDrawing drawing{
-        {{96, 96, 186, 96}, {96, 95, 96, 10}, {96, 97, 19, 154}},
-        {
-            {{124, 51, 156, 51},
-             {154, 52, 146, 60},
-             {154, 50, 147, 41},
-             kRed,
-             1,
-             {157, 51, " vx", DiagramText::Vector}},
-            {{119, 55, 119, 87}, {111, 81, 118, 87}, {128, 81, 118, 89}, kNavy, 2, {131, 78, "F", DiagramText::Force}},
-            {{114, 54, 69, 88}, {69, 87, 69, 79}, {70, 89, 78, 89}, kGreen, 2, {57, 90, "Bz", DiagramText::Vector}},
-        },
-        {{101, -1, "y"}, {183, 94, " x"}, {16, 134, " z"}},
-        115,
-        47,
-    };
+    static constexpr DiagramDrawing drawing{{{}, kLinesB, kLabelsB}, 115, 47};
     return drawing;
 }
 
 const DiagramDrawing& diagramC()
 {
-    static const DiagramDrawing drawing{
-        {{96, 152, 190, 152}, {96, 152, 96, 35}, {96, 152, 54, 183}},
-        {
-            {{96, 152, 96, 104},
-             {96, 104, 88, 112},
-             {96, 104, 104, 112},
-             kBlue,
-             2,
-             {80, 88, "Ey", DiagramText::Vector}},
-            {{142, 84, 142, 52}, {142, 52, 134, 60}, {143, 53, 151, 61}, kRed, 1, {144, 40, "vy", DiagramText::Vector}},
-            {{146, 87, 178, 87},
-             {177, 87, 169, 79},
-             {177, 88, 169, 96},
-             kRed,
-             1,
-             {179, 87, " vx", DiagramText::Vector}},
-        },
-        {{100, 32, "y"}, {181, 136, " x"}, {46, 169, " z"}},
-        137,
-        83,
-    };
+    static constexpr DiagramDrawing drawing{{{}, kLinesC, kLabelsC}, 137, 83};
     return drawing;
 }
 
@@ -129,19 +99,7 @@ void Diagram::paintEvent(QPaintEvent*)
     if (!drawing_)
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 1));
-    for (const DiagramLine& axis : drawing_->axes)
-        drawLine(painter, axis);
-    for (const DiagramArrow& arrow : drawing_->arrows) {
-        painter.setPen(QPen(QColor(arrow.colour), arrow.width, Qt::SolidLine, Qt::FlatCap));
-        for (const DiagramLine& line : {arrow.shaft, arrow.head1, arrow.head2})
-            drawLine(painter, line);
-    }
-    for (const DiagramArrow& arrow : drawing_->arrows)
-        drawText(painter, arrow.label);
-    for (const DiagramText& label : drawing_->axisLabels)
-        drawText(painter, label);
+    ui::paintFigure(painter, drawing_->figure);
 }
 
 }  // namespace lessons

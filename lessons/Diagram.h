@@ -1,37 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QRgb>
-#include <QWidget>
+#include "ui/LineFigure.h"
 
-#include <initializer_list>
-#include <vector>
+#include <QWidget>
 
 namespace lessons {
 
 // An axes diagram of a note as data: black axes, coloured arrows with their labels,
 // axis labels and where the charge symbol sits. Pixels inside the diagram box.
-struct DiagramLine {
-    int x1, y1, x2, y2;
-};
-
-struct DiagramText {
-    int x, y;  // top left of the text
-    const char* text;
-    enum Kind { Axis, Vector, Force } kind = Axis;  // Vector and Force stand on white
-};
-
-struct DiagramArrow {
-    DiagramLine shaft, head1, head2;  // shaft tail -> tip, head lines from the tip back
-    QRgb colour;
-    int width;
-    DiagramText label;
-};
-
 struct DiagramDrawing {
-    std::vector<DiagramLine> axes;
-    std::vector<DiagramArrow> arrows;
-    std::vector<DiagramText> axisLabels;
+    ui::LineFigure figure;
     int chargeX, chargeY;  // top left of the 9 x 9 charge symbol
 };
 
