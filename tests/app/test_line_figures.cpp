@@ -14,10 +14,12 @@ namespace win = courseware::win;
 
 namespace {
 
-// A note shown from the start, or a question opened from the test page.
+// A note shown from the start, or a question opened from the test page (after another
+// one, whose set-up it must undo, where `before` is not 0).
 struct Opener {
     WinId note;
     int question;
+    int before = 0;
 };
 
 }  // namespace
@@ -35,7 +37,8 @@ void TestLineFigures::arrowsAsShown_data()
 {
     QTest::addColumn<Opener>("opener");
     QTest::addColumn<QRect>("area");  // in the figure box
-    QTest::addColumn<QStringList>("expected");  // '.' is the ground at the area's top left
+    // '.' is the ground at the area's top left, 'w' white where the ground is not.
+    QTest::addColumn<QStringList>("expected");
 
     // clang-format off
     QTest::newRow("note 11: the Bz arrow, two pixels wide, ends flat")
@@ -177,6 +180,25 @@ void TestLineFigures::arrowsAsShown_data()
            "...#....",
            "........",
            "........"};
+    QTest::newRow("question 3: the Ex arrow, beside its label")
+        << Opener{{}, 3} << QRect(134, 141, 11, 21)
+        << QStringList{"..........w", "..........w", ".bb.......w", ".bbb......w", "..bbb.....w", "...bbb....w",
+           "....bbb...w", ".....bbb..w", "......bbb..", ".......bbb.", "bbbbbbbbbbb", "bbbbbbbbbbb",
+           ".......bbb.", "......bbb..", ".....bbb...", "....bbb....", "...bbb.....", "..bbb......",
+           ".bbb.......", ".bb........", "..........."};
+    QTest::newRow("question 4 after question 2: the Ey arrow gone, the y axis whole")
+        << Opener{{}, 4, 2} << QRect(86, 102, 21, 12)
+        << QStringList{"..........#..........", "..........#..........", "..........#..........",
+           "..........#..........", "..........#..........", "..........#..........",
+           "..........#..........", "..........#..........", "..........#..........",
+           "..........#..........", "..........#..........", "..........#.........."};
+    QTest::newRow("question 12: the vx arrow")
+        << Opener{{}, 12} << QRect(134, 90, 17, 20)
+        << QStringList{".................", ".................", ".................", ".....r...........",
+           "......r..........", ".......r.........", "........r........", ".........r.......",
+           "..........r......", "...........r.....", "rrrrrrrrrrrrr####", "...........r.....",
+           "..........r......", ".........r.......", "........r........", ".......r.........",
+           "......r..........", ".....r...........", "....r............", "................."};
     // clang-format on
 }
 
@@ -190,6 +212,8 @@ void TestLineFigures::arrowsAsShown()
     WinId window = opener.note;
     if (opener.question > 0) {
         testing::openTest(f);
+        if (opener.before > 0)
+            testing::openQuestion(f, opener.before);
         testing::openQuestion(f, opener.question);
         window = testing::kKeys[opener.question - 1].page;
     } else {
@@ -202,12 +226,15 @@ void TestLineFigures::arrowsAsShown()
     const QImage shown = box->grab().toImage().copy(area);
     ui::Surface part(shown.width(), shown.height());
     part.image() = shown.convertToFormat(part.image().format());
-    const picture::Legend legend{{'.', part.pixel(0, 0)},
-                                 {'#', qRgb(0, 0, 0)},
-                                 {'r', qRgb(255, 0, 0)},
-                                 {'g', qRgb(0, 128, 0)},
-                                 {'b', qRgb(0, 0, 255)},
-                                 {'n', qRgb(0, 0, 128)}};
+    const QRgb ground = part.pixel(0, 0);
+    picture::Legend legend{{'.', ground},
+                           {'#', qRgb(0, 0, 0)},
+                           {'r', qRgb(255, 0, 0)},
+                           {'g', qRgb(0, 128, 0)},
+                           {'b', qRgb(0, 0, 255)},
+                           {'n', qRgb(0, 0, 128)}};
+    if ((ground & 0xFFFFFF) != 0xFFFFFF)
+        legend.insert('w', qRgb(255, 255, 255));
     COMPARE_PICTURE(part, legend, expected);
 }
 
