@@ -2,6 +2,7 @@
 #include "evaluation/QuestionPage.h"
 
 #include "shell/context/Program.h"
+#include "ui/Activation.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Platform.h"
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 #include <QVariant>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace evaluation {
@@ -18,6 +21,24 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
+
+// An exponent as it is read: "10" and "-20" raised make "10⁻²⁰".
+QString raised(const QString& text)
+{
+    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString out;
+    for (QChar c : text) {
+        if (c.isDigit())
+            out += digits[c.digitValue()];
+        else if (c == u'-' || c == u'\u2212')
+            out += u'\u207B';
+        else if (c == u'+')
+            out += u'\u207A';
+        else
+            out += c;
+    }
+    return out;
+}
 
 void setColours(QWidget& widget, const QColor& text, const QColor& ground)
 {
@@ -63,12 +84,29 @@ void QuestionPage::setUpOptions()
         label->setAutoFillBackground(true);
         setColours(*label, kRed, kWhite);
         label->adjustSize();
+        label->setAccessibleRole(QAccessible::PushButton);
         connect(label, &ui::LinkLabel::clicked, this, [this, i] { LabOP_Click(i); });
     }
-    for (int i = 1; i <= 5; ++i)
-        if (auto* picture = findChild<ui::LinkLabel*>(QStringLiteral("ImgOp_%1").arg(i)))
+    QList<QWidget*> options;
+    for (int i = answers.firstLabel; i <= std::min(answers.lastLabel, 5); ++i) {
+        if (labOP_[i])
+            options.append(labOP_[i]);
+        if (auto* picture = findChild<ui::LinkLabel*>(QStringLiteral("ImgOp_%1").arg(i))) {
+            picture->setAccessibleRole(QAccessible::PushButton);
             connect(picture, &ui::LinkLabel::clicked, this, [this, i] { ImgOp_Click(i); });
+            options.append(picture);
+        }
+    }
     placeParts();
+    // Tab goes through the options in their order; Escape is the background's click.
+    for (qsizetype i = 1; i < options.size(); ++i)
+        setTabOrder(options[i - 1], options[i]);
+    returnFocusOnHide();
+}
+
+void QuestionPage::escapePressed()
+{
+    Form_Click();
 }
 
 void QuestionPage::placeParts()
@@ -113,6 +151,51 @@ void QuestionPage::placeParts()
     for (const Placed& p : placed)
         if (p.placement == QLatin1String("under"))
             p.part->move(p.anchor->x() + (p.anchor->width() - p.part->width()) / 2, p.anchor->y() + p.anchor->height());
+    // An option is read as one: its exponents raised, a pi sign in its place, "per" before
+    // its denominator; the parts themselves are left out of the reading and the tab order.
+    auto rootOf = [&placed](QLabel* label) {
+        for (int step = 0; step < 4; ++step) {
+            auto found =
+                std::find_if(placed.begin(), placed.end(), [label](const Placed& p) { return p.part == label; });
+            if (found == placed.end())
+                break;
+            label = found->anchor;
+        }
+        return label;
+    };
+    std::function<QString(QLabel*)> spoken = [&](QLabel* anchor) {
+        std::vector<const Placed*> inLine;
+        QString below;
+        for (const Placed& p : placed) {
+            if (p.anchor != anchor)
+                continue;
+            if (p.placement == QLatin1String("under"))
+                below = spoken(p.part);
+            else if (anchor->text().startsWith(p.lead))
+                inLine.push_back(&p);
+        }
+        std::sort(inLine.begin(), inLine.end(), [](const Placed* a, const Placed* b) {
+            return a->lead.size() < b->lead.size();
+        });
+        const QString text = anchor->text();
+        QString words;
+        qsizetype done = 0;
+        for (const Placed* p : inLine) {
+            words += text.mid(done, p->lead.size() - done);
+            const bool exponent = p->placement == QLatin1String("exponent");
+            words +=
+                exponent ? raised(p->part->text().trimmed()) : QLatin1Char(' ') + p->part->text() + QLatin1Char(' ');
+            done = p->lead.size();
+        }
+        words = (words + text.mid(done)).simplified();
+        return below.isEmpty() ? words : tr("%1 per %2").arg(words, below);
+    };
+    for (const Placed& p : placed)
+        ui::setPartOf(*p.part, *rootOf(p.anchor));
+    for (const Placed& p : placed) {
+        QLabel* option = rootOf(p.anchor);
+        option->setAccessibleName(spoken(option));
+    }
     for (const Placed& p : placed) {
         if (p.placement == QLatin1String("under"))
             continue;
@@ -186,6 +269,7 @@ void QuestionPage::Form_Paint()
 void QuestionPage::showForCase()
 {
     SoalHalaman_ = program_.caseNumber().value();
+    setWindowTitle(tr("Soal %1").arg(SoalHalaman_));
     registry().show(id());
 }
 

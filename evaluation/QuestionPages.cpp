@@ -190,8 +190,10 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
 {
     form().Picture1->setLines(kCrossedFieldsLines);
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         pictures[i]->setPixmap(QPixmap::fromImage(questionPathPicture(crossedFieldsChoices()[i], pictures[i]->size())));
+        pictures[i]->setAccessibleName(tr("Pilihan gambar %1").arg(i + 1));
+    }
 }
 
 void registerQuestionPages(shell::Program& program)

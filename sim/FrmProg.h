@@ -84,6 +84,7 @@ private:
 
     // The pieces the handlers share.
     void wireSliders();
+    void readControls();
     bool runPass();
     void repaintChanged();
     void prepareRun();
