@@ -52,7 +52,7 @@ private:
 // Paints the mark over a control after the control's own paint.
 class MarkOver : public QObject {
 public:
-    using QObject::QObject;
+    explicit MarkOver(QObject* control) : QObject(control) { setObjectName(QStringLiteral("ui_focusMark")); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -86,22 +86,21 @@ void paintFocusMark(QPainter& painter, QRect frame)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    const QRect outer = frame.adjusted(0, 0, -1, -1);
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    for (const QRect& r : {outer, inner}) {
-        painter.setPen(QPen(Qt::black, 0));
-        painter.drawRect(r);
-        QPen dots(Qt::white, 0, Qt::CustomDashLine);
-        dots.setDashPattern({2, 2});
-        painter.setPen(dots);
-        painter.drawRect(r);
-    }
+    const QRect r = frame.adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(r);
+    QPen dots(Qt::white, 1, Qt::CustomDashLine);
+    dots.setDashPattern({2, 2});
+    painter.setPen(dots);
+    painter.drawRect(r);
     painter.restore();
 }
 
 void addFocusMark(QWidget& control)
 {
     InputWatch::instance();
+    if (control.findChild<QObject*>(QStringLiteral("ui_focusMark"), Qt::FindDirectChildrenOnly))
+        return;
     control.installEventFilter(new MarkOver(&control));
 }
 

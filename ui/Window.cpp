@@ -2,11 +2,13 @@
 #include "ui/Window.h"
 
 #include "ui/Activation.h"
+#include "ui/FocusMark.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -138,6 +140,11 @@ void Window::keyPressEvent(QKeyEvent* event)
 void Window::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The toolkit's own focus frame on a command is faint on the title's blue and the
+    // simulation's grey.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+            addFocusMark(*w);
     if (returnsFocus_)
         opener_ = Activation::fromKeyboard();
     if (!readingOrder_)
