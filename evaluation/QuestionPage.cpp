@@ -98,6 +98,10 @@ void QuestionPage::setUpOptions()
         }
     }
     placeParts();
+    // The charge pictures beside a question's figure.
+    for (QLabel* picture : findChildren<QLabel*>())
+        if (picture->objectName().startsWith(QLatin1String("PicMuatan")) && picture->accessibleName().isEmpty())
+            picture->setAccessibleName(tr("Muatan"));
     // Tab goes through the options in their order; Escape is the background's click.
     for (qsizetype i = 1; i < options.size(); ++i)
         setTabOrder(options[i - 1], options[i]);

@@ -97,6 +97,12 @@ FrmProg::FrmProg(shell::Program& program)
             QStringLiteral("Partikel bermuatan %1; seret untuk memindahkannya").arg(sign[k]));
         PicShadow[k]->setAccessibleDescription(QStringLiteral("Bayangan partikel pada bidang xy"));
     }
+    ui_->PicSprite_0->setAccessibleName(tr("Partikel positif"));
+    ui_->PicSprite_1->setAccessibleName(tr("Partikel negatif"));
+    ui_->PicMask_0->setAccessibleName(tr("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleName(tr("Bentuk partikel negatif"));
+    PicShadow[0]->setAccessibleName(tr("Bayangan partikel positif"));
+    PicShadow[1]->setAccessibleName(tr("Bayangan partikel negatif"));
     ui_->PicSprite_0->setAccessibleDescription(QStringLiteral("Gambar partikel positif yang bergerak"));
     ui_->PicSprite_1->setAccessibleDescription(QStringLiteral("Gambar partikel negatif yang bergerak"));
     ui_->PicMask_0->setAccessibleDescription(QStringLiteral("Bentuk partikel positif"));

@@ -38,6 +38,7 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.linked = activation_.role() == QAccessible::Link;
+        s.invisible = s.invisible || isPart(*widget());  // read with its option
         return s;
     }
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
@@ -78,18 +79,17 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (widget->property(kPartOf).isValid())
-        return new PartAccessible(widget);
     if (Activation* activation = Activation::of(*widget))
         return new ActionAccessible(widget, *activation);
+    if (isPart(*widget))
+        return new PartAccessible(widget);
     return nullptr;
 }
 
-// The screen reader may have met the control before it could act.
+// The toolkit meets a control as it is made (a caption set sends an event), before it
+// could act: what it made of it then is dropped.
 void forgetAccessible(QWidget& control)
 {
-    if (!QAccessible::isActive())
-        return;
     if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&control))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }

@@ -52,7 +52,11 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return reading_.shown(slider()->value()); }
+    // The number as the learner reads it, in single precision as the value labels show.
+    QVariant currentValue() const override
+    {
+        return sliderReading(*slider()).section(QLatin1Char(' '), 0, 0).toDouble();
+    }
     void setCurrentValue(const QVariant& value) override
     {
         // The shown value grows with the position; find the nearest position.
@@ -103,9 +107,8 @@ void readSliderAs(QAbstractSlider& slider, QLabel* caption, std::function<double
             slider.setAccessibleName(caption->text().trimmed());
     }
     addFocusMark(slider);
-    if (QAccessible::isActive())
-        if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&slider))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+    if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&slider))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 QString sliderReading(const QAbstractSlider& slider)
@@ -113,7 +116,7 @@ QString sliderReading(const QAbstractSlider& slider)
     const Reading* reading = readingOf(slider);
     if (!reading)
         return QString::number(slider.value());
-    const QString number = numberText(reading->shown(slider.value())).trimmed();
+    const QString number = numberText(static_cast<float>(reading->shown(slider.value()))).trimmed();
     return reading->unit.isEmpty() ? number : number + QLatin1Char(' ') + reading->unit;
 }
 

@@ -75,15 +75,6 @@ Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
     (void)accessible;
 }
 
-QList<QWidget*> Window::tabChain() const
-{
-    QList<QWidget*> chain;
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (takesTab(*w))
-            chain.append(w);
-    return chain;
-}
-
 void Window::wipe()
 {
     surface_.whiteness(0, 0, 640, 480);
@@ -160,11 +151,12 @@ void Window::showEvent(QShowEvent* event)
         setTabOrder(controls[i - 1], controls[i]);
 }
 
-void Window::hideEvent(QHideEvent* event)
+void Window::setVisible(bool visible)
 {
-    QWidget::hideEvent(event);
     QWidget* focus = QApplication::focusWidget();
-    if (!returnsFocus_ || !focus || focus->window() != this)
+    const bool hadFocus = !visible && isVisible() && focus && focus->window() == this;
+    QWidget::setVisible(visible);
+    if (!hadFocus || !returnsFocus_)
         return;
     // Back to the control that opened this window, or to what opened that one when it
     // hid along with this one.

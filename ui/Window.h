@@ -35,8 +35,8 @@ public:
     // the next repaint restores the content.
     void wipe();
 
-    // The controls Tab reaches, in order.
-    QList<QWidget*> tabChain() const;
+    // A window that gave the focus back when it hid.
+    void setVisible(bool visible) override;
 
 protected:
     WindowRegistry& registry() { return registry_; }
@@ -70,7 +70,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
     // The title bar's close box; by default it closes this window.
     virtual void closeRequested();
