@@ -78,7 +78,8 @@ private:
 
 bool showsFocusMark(const QWidget& control)
 {
-    return control.hasFocus() && InputWatch::instance().keyboard();
+    // Not hasFocus(): that holds for every part whose focus goes to another control.
+    return QApplication::focusWidget() == &control && InputWatch::instance().keyboard();
 }
 
 void paintFocusMark(QPainter& painter, QRect frame)

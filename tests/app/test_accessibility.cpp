@@ -207,6 +207,15 @@ void TestAccessibility::anOptionReadsAsOneWithItsExponentsAndDenominator()
 
 namespace {
 
+// What a screen reader reads as a control's label.
+QStringList labelsOf(QObject* control)
+{
+    QStringList labels;
+    for (const auto& [label, relation] : reader(control)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    return labels;
+}
+
 // Keys reach what has the focus, as on the learner's keyboard.
 void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
 {
@@ -372,12 +381,8 @@ void TestAccessibility::slidersReadTheValueTheLearnerSees()
     QCOMPARE(r->valueInterface()->currentValue().toDouble(), reading.section(QLatin1Char(' '), 0, 0).toDouble());
     if (!valueLabel.isEmpty())
         QCOMPARE(f.control<QLabel>(win::FrmProg, qPrintable(valueLabel))->text().trimmed(), reading);
-    if (!caption.isEmpty()) {
-        QStringList labels;
-        for (const auto& [label, relation] : r->relations(QAccessible::Label))
-            labels << label->text(QAccessible::Name);
-        QVERIFY2(labels.contains(caption), qPrintable(labels.join(QLatin1Char(','))));
-    }
+    if (!caption.isEmpty())
+        QVERIFY2(labelsOf(bar).contains(caption), qPrintable(labelsOf(bar).join(QLatin1Char(','))));
 }
 
 void TestAccessibility::closingThePanelByKeyLeavesTheFocusOnStart()
@@ -399,6 +404,7 @@ void TestAccessibility::closingThePanelByKeyLeavesTheFocusOnStart()
     QCOMPARE(f.control<QLabel>(win::FrmProg, "LabValBz")->text().trimmed(), QStringLiteral("0.01"));
     for (const char* group : {"FrameBz", "FrameE", "FramePos", "FrameVel"})
         QVERIFY2(nameOf(f.control(win::FrmProg, group)) != QStringLiteral("Input Parameter"), group);
+    QVERIFY(labelsOf(f.control(win::FrmProg, "ComboPath")).contains(QStringLiteral("Path Display")));
     tabTo(QStringLiteral("ComClose"));
     key(Qt::Key_Space);
     QCOMPARE(focusName(), QStringLiteral("ComDemo"));
