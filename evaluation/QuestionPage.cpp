@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Platform.h"
+#include "ui/SpokenText.h"
 #include "ui/WindowRegistry.h"
 
 #include <QMouseEvent>
@@ -21,24 +22,6 @@ namespace {
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
-
-// An exponent as it is read: "10" and "-20" raised make "10⁻²⁰".
-QString raised(const QString& text)
-{
-    static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-    QString out;
-    for (QChar c : text) {
-        if (c.isDigit())
-            out += digits[c.digitValue()];
-        else if (c == u'-' || c == u'\u2212')
-            out += u'\u207B';
-        else if (c == u'+')
-            out += u'\u207A';
-        else
-            out += c;
-    }
-    return out;
-}
 
 void setColours(QWidget& widget, const QColor& text, const QColor& ground)
 {
@@ -98,10 +81,14 @@ void QuestionPage::setUpOptions()
         }
     }
     placeParts();
-    // The charge pictures beside a question's figure.
-    for (QLabel* picture : findChildren<QLabel*>())
-        if (picture->objectName().startsWith(QLatin1String("PicMuatan")) && picture->accessibleName().isEmpty())
-            picture->setAccessibleName(tr("Muatan"));
+    for (QLabel* label : findChildren<QLabel*>()) {
+        // The charge pictures beside a question's figure.
+        if (label->objectName().startsWith(QLatin1String("PicMuatan")) && label->accessibleName().isEmpty())
+            label->setAccessibleName(tr("Muatan"));
+        // A question's words with their exponents raised ("10⁻²⁰ g", not "10-20 g").
+        if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
+            label->setAccessibleName(ui::spokenText(label->text()));
+    }
     // Tab goes through the options in their order; Escape is the background's click.
     for (qsizetype i = 1; i < options.size(); ++i)
         setTabOrder(options[i - 1], options[i]);
@@ -187,8 +174,8 @@ void QuestionPage::placeParts()
         for (const Placed* p : inLine) {
             words += text.mid(done, p->lead.size() - done);
             const bool exponent = p->placement == QLatin1String("exponent");
-            words +=
-                exponent ? raised(p->part->text().trimmed()) : QLatin1Char(' ') + p->part->text() + QLatin1Char(' ');
+            words += exponent ? ui::raisedText(p->part->text().trimmed())
+                              : QLatin1Char(' ') + p->part->text() + QLatin1Char(' ');
             done = p->lead.size();
         }
         words = (words + text.mid(done)).simplified();

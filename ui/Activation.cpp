@@ -14,6 +14,13 @@ namespace ui {
 namespace {
 
 constexpr const char* kPartOf = "ui_partOf";
+constexpr const char* kPicture = "ui_pictureDescription";
+
+// The description a picture has, or the one its kind gives it.
+QString descriptionOf(const QWidget& w, const QString& given)
+{
+    return given.isEmpty() ? w.property(kPicture).toString() : given;
+}
 
 QPointer<QWidget>& keyboardControl()
 {
@@ -32,6 +39,8 @@ public:
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             if (auto* label = qobject_cast<const QLabel*>(widget()))
                 return label->text().simplified();
+        if (t == QAccessible::Description)
+            return descriptionOf(*widget(), QAccessibleWidget::text(t));
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
@@ -74,6 +83,16 @@ public:
     }
 };
 
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) { }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Description ? descriptionOf(*widget(), text) : text;
+    }
+};
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -83,6 +102,8 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new ActionAccessible(widget, *activation);
     if (isPart(*widget))
         return new PartAccessible(widget);
+    if (widget->property(kPicture).isValid())
+        return new PictureAccessible(widget);
     return nullptr;
 }
 
@@ -166,6 +187,13 @@ void setPartOf(QWidget& part, QWidget& whole)
 bool isPart(const QWidget& widget)
 {
     return widget.property(kPartOf).isValid();
+}
+
+void presentAsPicture(QWidget& picture, const QString& description)
+{
+    installFactory();
+    picture.setProperty(kPicture, description);
+    forgetAccessible(picture);
 }
 
 }  // namespace ui

@@ -45,4 +45,9 @@ private:
 void setPartOf(QWidget& part, QWidget& whole);
 bool isPart(const QWidget& widget);
 
+// A picture drawn by the program (a formula, a diagram, a figure), as a screen reader
+// sees it: an image with its accessible name, described by its accessible description
+// or else `description`.
+void presentAsPicture(QWidget& picture, const QString& description = {});
+
 }  // namespace ui

@@ -96,6 +96,7 @@ private slots:
     void aParagraphReadsItsArrangedWords();
     void anOptionReadsAsOneWithItsExponentsAndDenominator_data();
     void anOptionReadsAsOneWithItsExponentsAndDenominator();
+    void aQuestionReadsItsExponentsRaised();
     void aKeyboardLearnerLeavesTheMouseLearnersRecord();
     void slidersReadTheValueTheLearnerSees_data();
     void slidersReadTheValueTheLearnerSees();
@@ -158,7 +159,7 @@ void TestAccessibility::everyActingElementIsReachableNamedAndPressable()
         if (control->focusPolicy() != Qt::NoFocus && control->isEnabled() && !control->focusProxy())
             QVERIFY2(!r->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(where + " has no name"));
         auto* label = qobject_cast<QLabel*>(control);
-        if (label && !label->pixmap().isNull()) {
+        if ((label && !label->pixmap().isNull()) || r->role() == QAccessible::Graphic) {
             QVERIFY2(!r->text(QAccessible::Name).trimmed().isEmpty(),
                      qPrintable(where + " shows a picture without a name"));
             QVERIFY2(!r->text(QAccessible::Description).trimmed().isEmpty(),
@@ -187,6 +188,7 @@ void TestAccessibility::anOptionReadsAsOneWithItsExponentsAndDenominator_data()
     QTest::newRow("51c fraction") << win::FrmIsi51c << "LabOP_1" << QStringLiteral("m v² per q B");
     QTest::newRow("51c exponent below") << win::FrmIsi51c << "LabOP_4" << QStringLiteral("q B per m v²");
     QTest::newRow("51c plain fraction") << win::FrmIsi51c << "LabOP_3" << QStringLiteral("m v per q B");
+    QTest::newRow("51d power of ten") << win::FrmIsi51d << "LabOP_1" << QStringLiteral("10⁻³⁰ m");
 }
 
 void TestAccessibility::anOptionReadsAsOneWithItsExponentsAndDenominator()
@@ -203,6 +205,18 @@ void TestAccessibility::anOptionReadsAsOneWithItsExponentsAndDenominator()
     for (QWidget* part : page->findChildren<QWidget*>())
         if (part->property("anchor").isValid())
             QVERIFY2(reader(part)->state().invisible, qPrintable(part->objectName()));
+}
+
+void TestAccessibility::aQuestionReadsItsExponentsRaised()
+{
+    CoursewareFixture f;
+    f.start();
+    QWidget* page = showWindow(f, win::FrmIsi51d);
+    QVERIFY(page);
+    const QString question = nameOf(page->findChild<QWidget*>(QStringLiteral("Text1")));
+    QVERIFY2(question.contains(QStringLiteral("10⁻²⁰ g")) && question.contains(QStringLiteral("10⁶ m/s")),
+             qPrintable(question));
+    QCOMPARE(nameOf(page), QStringLiteral("Soal 7"));
 }
 
 namespace {
