@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
 
 #include <cmath>
 
@@ -15,13 +16,15 @@ namespace ui {
 namespace {
 
 struct Reading : QObject {
-    Reading(QObject* slider, std::function<double(int)> toShown, QString unitText)
+    Reading(QObject* slider, QLabel* captionLabel, std::function<double(int)> toShown, QString unitText)
         : QObject(slider),
+          caption(captionLabel),
           shown(std::move(toShown)),
           unit(std::move(unitText))
     {
         setObjectName(QStringLiteral("ui_reading"));
     }
+    QPointer<QLabel> caption;
     std::function<double(int)> shown;
     QString unit;
 };
@@ -49,6 +52,9 @@ public:
     {
         if (t == QAccessible::Value)
             return sliderReading(*slider());
+        // The caption as it reads now ("B" or "Bz", as the panel's arrangement has it).
+        if (t == QAccessible::Name && reading_.caption)
+            return reading_.caption->text().trimmed();
         return QAccessibleWidget::text(t);
     }
 
@@ -100,12 +106,9 @@ void readSliderAs(QAbstractSlider& slider, QLabel* caption, std::function<double
         return true;
     }();
     (void)installed;
-    new Reading(&slider, std::move(shown), unit);
-    if (caption) {
+    new Reading(&slider, caption, std::move(shown), unit);
+    if (caption)
         caption->setBuddy(&slider);
-        if (slider.accessibleName().isEmpty())
-            slider.setAccessibleName(caption->text().trimmed());
-    }
     addFocusMark(slider);
     if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(&slider))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));

@@ -11,7 +11,8 @@ class QLabel;
 namespace ui {
 
 // What a screen reader says of a slider: the value as the learner reads it (`shown`
-// turns a position into it, `unit` follows it), named and labelled by its caption.
+// turns a position into it, `unit` follows it), named by its caption's current words
+// and labelled by it.
 // The slider shows the focus mark while it has the focus.
 void readSliderAs(QAbstractSlider& slider, QLabel* caption, std::function<double(int)> shown, const QString& unit = {});
 

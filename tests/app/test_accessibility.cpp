@@ -395,8 +395,10 @@ void TestAccessibility::slidersReadTheValueTheLearnerSees()
     QCOMPARE(r->valueInterface()->currentValue().toDouble(), reading.section(QLatin1Char(' '), 0, 0).toDouble());
     if (!valueLabel.isEmpty())
         QCOMPARE(f.control<QLabel>(win::FrmProg, qPrintable(valueLabel))->text().trimmed(), reading);
-    if (!caption.isEmpty())
+    if (!caption.isEmpty()) {
+        QCOMPARE(r->text(QAccessible::Name), caption);
         QVERIFY2(labelsOf(bar).contains(caption), qPrintable(labelsOf(bar).join(QLatin1Char(','))));
+    }
 }
 
 void TestAccessibility::closingThePanelByKeyLeavesTheFocusOnStart()
