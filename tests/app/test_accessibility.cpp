@@ -3,6 +3,7 @@
 // click makes act takes the focus, acts on a key and on the reader's press action, and
 // is named; the tree reads the words the learner sees; a learner using only keys
 // leaves the record file a mouse learner leaves.
+#include "app/WindowIds.h"
 #include "lessons/NoteContent.h"
 #include "tests/support/CoursewareFixture.h"
 #include "ui/LinkLabel.h"
@@ -18,7 +19,7 @@
 #include <QTest>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 
