@@ -14,8 +14,9 @@ namespace evaluation {
 
 // The figure of a question page: a picture box that draws its lines (each can be shown
 // or hidden by name), its filled blocks (the plates of a capacitor) and optionally a
-// rendered picture under them; its letter labels and charge symbols are child controls. Like a picture box it takes
-// the clicks that land on it, so clicking the figure never leaves the page.
+// rendered picture under them; its letter labels and charge symbols are child
+// controls. Like a picture box it takes the clicks that land on it, so clicking the
+// figure never leaves the page.
 class FigureBox : public QWidget {
     Q_OBJECT
 public:
