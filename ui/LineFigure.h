@@ -10,9 +10,6 @@ class QPainter;
 
 namespace ui {
 
-// A figure drawn as data, in the pixels of the box that shows it: filled blocks, then
-// lines, each with its own pen, then text labels, in the order given.
-
 // How a line ends matters at these sizes: a square end reaches over the end point by
 // half the pen's width, a flat one stops at it.
 struct FigurePen {
@@ -46,6 +43,9 @@ struct FigureLabel {
     bool onWhite = false;  // the text's box is whitened first
 };
 
+// A figure drawn as data, in the pixels of the box that shows it: filled blocks, then
+// lines, each with its own pen, then text labels, in the order given. The tables it
+// points into outlive it.
 struct LineFigure {
     std::span<const FigureBlock> blocks;
     std::span<const FigureLine> lines;
