@@ -96,32 +96,46 @@ void TestQuestionPages::answerClickRules_data()
         << Clicks{question(7), option(d, 4), option(d, 2)} << QStringList{changed7} << 1 << d << QList<int>{2, 7};
     QTest::newRow("the same again") << Clicks{question(7), option(d, 4), option(d, 2), option(d, 2)}
                                     << QStringList{changed7} << 2 << d << QList<int>{2, 7};
-    // The memory holds the option, the warning compares the clicked part.
+    // A repeat click on the chosen option, on whichever of its parts, is no change.
     QTest::newRow("exponent of the chosen option")
-        << Clicks{question(7), option(d, 4), option(d, 9)} << QStringList{changed7} << 0 << d << QList<int>{4, 9};
+        << Clicks{question(7), option(d, 4), option(d, 9)} << QStringList{} << 0 << d << QList<int>{4, 9};
     QTest::newRow("main part after its exponent")
         << Clicks{question(7), option(d, 9), option(d, 4)} << QStringList{} << 0 << d << QList<int>{4, 9};
+    QTest::newRow("exponent of another option")
+        << Clicks{question(7), option(d, 4), option(d, 7)} << QStringList{changed7} << 1 << d << QList<int>{2, 7};
     const WinId j = shell::win::FrmIsi51j;
     QTest::newRow("denominator chooses its option")
         << Clicks{question(12), option(j, 6)} << QStringList{} << 0 << j << QList<int>{1, 6};
     const WinId q = shell::win::FrmIsi51q;
     const QString changed15 = QStringLiteral("Anda telah mengubah jawaban Soal  15");
-    QTest::newRow("three parts: another part warns") << Clicks{question(15), option(q, 12), option(q, 7)}
-                                                     << QStringList{changed15} << 0 << q << QList<int>{2, 7, 12};
+    QTest::newRow("three parts: another part of the chosen option")
+        << Clicks{question(15), option(q, 12), option(q, 7)} << QStringList{} << 0 << q << QList<int>{2, 7, 12};
+    QTest::newRow("three parts: another option") << Clicks{question(15), option(q, 12), option(q, 8)}
+                                                 << QStringList{changed15} << 1 << q << QList<int>{3, 8, 13};
     QTest::newRow("three parts: the same part")
         << Clicks{question(15), option(q, 12), option(q, 12)} << QStringList{} << 0 << q << QList<int>{2, 7, 12};
     const WinId k = shell::win::FrmIsi51k;
+    // A change back to what the caption memory holds does not warn; a picture click does.
     QTest::newRow("picture and caption keep their own memories")
-        << Clicks{question(5), picture(3), picture(2), option(k, 2)}
-        << QStringList{QStringLiteral("Anda mengubah jawaban Soal  5"),
-                       QStringLiteral("Anda telah mengubah jawaban Soal  5")}
-        << 1 << k << QList<int>{2};
+        << Clicks{question(5), option(k, 2), picture(3), option(k, 2), picture(4)}
+        << QStringList{QStringLiteral("Anda mengubah jawaban Soal  5"), QStringLiteral("Anda mengubah jawaban Soal  5")}
+        << 2 << k << QList<int>{4};
+    QTest::newRow("picture of the chosen caption")
+        << Clicks{question(5), option(k, 2), picture(2)} << QStringList{} << 0 << k << QList<int>{2};
     QTest::newRow("picture marks its caption")
         << Clicks{question(5), picture(4)} << QStringList{} << 1 << k << QList<int>{4};
     const WinId a = shell::win::FrmIsi51a;
+    // The memory is the page's, so changing question 1 to what question 2 was given does
+    // not warn, and going back to question 1's own answer is a repeat.
     QTest::newRow("trajectory page: one memory for four questions")
-        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 1)}
-        << QStringList{QStringLiteral("Anda telah mengubah jawaban Soal  1")} << 0 << a << QList<int>{1};
+        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 3)} << QStringList{} << 1
+        << a << QList<int>{3};
+    QTest::newRow("trajectory page: a repeat after another question")
+        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 1)} << QStringList{} << 0
+        << a << QList<int>{1};
+    QTest::newRow("trajectory page: a change")
+        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 2)}
+        << QStringList{QStringLiteral("Anda telah mengubah jawaban Soal  1")} << 1 << a << QList<int>{2};
     QTest::newRow("statements") << Clicks{question(13),
                                           option(shell::win::FrmIsi51l, 3),
                                           option(shell::win::FrmIsi51l, 5)}
