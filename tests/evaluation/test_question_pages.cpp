@@ -53,6 +53,8 @@ private slots:
     void pageBackgroundHidesThePageButFigureSignsDoNothing();
     void piSignsAreShownAndChooseTheirOption();
     void onlyPictureTwoShowsThePathForTheFiguresFields();
+    void optionsAreWholeAndLegible_data();
+    void optionsAreWholeAndLegible();
 };
 
 void TestQuestionPages::everyQuestionsKey_data()
@@ -321,6 +323,95 @@ void TestQuestionPages::onlyPictureTwoShowsThePathForTheFiguresFields()
         const bool rightOfStart = pathX >= start.x() - 3;
         QVERIFY2((downwards && rightOfStart) == (i == 2), qPrintable(QStringLiteral("picture %1").arg(i)));
     }
+}
+
+void TestQuestionPages::optionsAreWholeAndLegible_data()
+{
+    QTest::addColumn<int>("q");
+    for (int q : {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        QTest::addRow("question %d", q) << q;
+}
+
+namespace {
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120;
+}
+}  // namespace
+
+void TestQuestionPages::optionsAreWholeAndLegible()
+{
+    // What the learner sees of each option on the page as shown: a click on the middle
+    // of its main part lands on that part, its underline or fraction bar is whole, and
+    // its exponent or denominator is drawn large enough to read.
+    QFETCH(int, q);
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, q);
+    const QuestionKey& key = kKeys[q - 1];
+    QWidget* page = f.windows().find(key.page);
+    QVERIFY(page && page->isVisible());
+    const QImage shot = page->grab().toImage();
+    const int first = key.page == shell::win::FrmIsi51a ? 0 : 1;
+    for (int o = first; o < first + 5; ++o) {
+        auto* main = f.control<QLabel>(key.page, name("LabOP_", o));
+        QVERIFY(main);
+        const QByteArray where = name("LabOP_", o);
+        // Only a part of the same option that stands in line in its text, the pi sign
+        // between "2" and "m", may take the middle instead.
+        QWidget* centre = page->childAt(main->geometry().center());
+        const bool inLine = centre && centre->property("anchor").toByteArray() == where
+            && centre->property("placement").toString().startsWith(QLatin1String("inline"));
+        QVERIFY2(centre == main || inLine, where + " is under " + (centre ? centre->objectName().toUtf8() : "nothing"));
+
+        // Underline rows: where the main part alone draws a red line across most of
+        // its text. Each of those pixels must still be red on the page.
+        if (main->font().underline()) {
+            const QImage alone = main->grab().toImage();
+            int underlineRows = 0;
+            for (int y = 0; y < alone.height(); ++y) {
+                int red = 0;
+                for (int x = 0; x < alone.width(); ++x)
+                    red += isRed(alone.pixel(x, y));
+                if (red < alone.width() * 3 / 4)
+                    continue;
+                ++underlineRows;
+                for (int x = 0; x < alone.width(); ++x)
+                    if (isRed(alone.pixel(x, y)))
+                        QVERIFY2(isRed(shot.pixel(main->pos() + QPoint(x, y))),
+                                 where + " underline at " + QByteArray::number(x) + ", " + QByteArray::number(y));
+            }
+            QVERIFY2(underlineRows > 0, where);
+        }
+    }
+    // Second and third parts: at least 8 px of letters from top to bottom where they
+    // have a digit or a capital, as they show through whatever lies over them.
+    for (int i = 6; i <= 15; ++i) {
+        auto* part = f.control<QLabel>(key.page, name("LabOP_", i));
+        if (!part || !part->isVisible() || part->property("placement").toString().isEmpty())
+            continue;
+        const QRegion shown = (part->mask().isEmpty() ? QRegion(part->rect()) : part->mask()).translated(part->pos());
+        int top = shot.height(), bottom = -1;
+        for (const QRect& r : shown)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (isRed(shot.pixel(x, y)) && page->childAt(x, y) == part) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+        const QString text = part->text();
+        const bool tall = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c.isUpper(); });
+        QVERIFY2(bottom >= top, name("LabOP_", i));
+        if (tall)
+            QVERIFY2(bottom - top + 1 >= 8,
+                     name("LabOP_", i) + " is " + QByteArray::number(bottom - top + 1) + " px high");
+    }
+    // The question's text, its exponents included, fits its box.
+    if (auto* text = f.control<QLabel>(key.page, "Text1"))
+        QVERIFY2(
+            text->heightForWidth(text->width()) <= text->height(),
+            qPrintable(text->objectName() + QStringLiteral(" needs %1 px").arg(text->heightForWidth(text->width()))));
 }
 
 QTEST_MAIN(TestQuestionPages)
