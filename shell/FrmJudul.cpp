@@ -222,6 +222,7 @@ void FrmJudul::ComPgUp_Click()
     // A record that cannot be written has been reported; the learner stays here.
     if (!program().record().open(this) || !program().record().write(this, identity))
         return;
+    program().setLearner(identity);
     Form_Load();
     setPanelVisible(false);
     windows().wipe(id());

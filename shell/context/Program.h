@@ -82,6 +82,9 @@ public:
     StudyClock& studyClock() { return studyClock_; }
     CaseNumber& caseNumber() { return caseNumber_; }
     evaluation::model::AnswerStore& answers() { return answers_; }
+    // Whose test this is: the identity as the record holds it, once written there.
+    const QString& learner() const { return learner_; }
+    void setLearner(const QString& identity) { learner_ = identity; }
 
     // The one place a failure reaches the learner: the "Error" message box over `over`.
     void report(QWidget* over, const Failure& failure);
@@ -98,6 +101,7 @@ private:
     StudyClock studyClock_;
     CaseNumber caseNumber_;
     evaluation::model::AnswerStore answers_;
+    QString learner_;
 };
 
 }  // namespace shell
