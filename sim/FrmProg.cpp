@@ -22,6 +22,32 @@ namespace {
 
 const QColor kLightGrey(192, 192, 192);
 
+// A value label as wide as the widest value its slider can show, so none is cut; the
+// slider gives up the room on its left and keeps its right end. The design's width
+// stays the least.
+template <class Text> void fitValueLabel(QLabel& label, QScrollBar& slider, Text text)
+{
+    label.ensurePolished();
+    const char* const designWidth = "designWidth";
+    if (!label.property(designWidth).isValid())
+        label.setProperty(designWidth, label.width());
+    const QFontMetrics metrics = label.fontMetrics();
+    int widest = 0;
+    for (int v = slider.minimum(); v <= slider.maximum(); ++v)
+        widest = std::max(widest, metrics.horizontalAdvance(text(v)));
+    // A framed label sets its text in from the frame by half an "x" unless told otherwise.
+    const int indent = label.indent() >= 0 ? label.indent()
+        : label.frameWidth() > 0           ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                           : 0;
+    const QMargins margins = label.contentsMargins();
+    const int width = std::max(label.property(designWidth).toInt(),
+                               widest + indent + margins.left() + margins.right() + 2 * label.margin() + 1);
+    label.resize(width, label.height());
+    const int right = slider.geometry().right();
+    const int left = std::max(slider.x(), label.geometry().right());
+    slider.setGeometry(left, slider.y(), right - left + 1, slider.height());
+}
+
 int px(double v)
 {
     return static_cast<int>(std::lround(v));
@@ -77,6 +103,13 @@ FrmProg::FrmProg(shell::Program& program)
     LabValE = {ui_->LabValEx, ui_->LabValEy, ui_->LabValEz};
     LabValv = {ui_->LabValvx, ui_->LabValvy, ui_->LabValvz};
     LabelE = {ui_->LabelEx, ui_->LabelEy, ui_->LabelEz};
+    const auto field = [](int v) { return ParameterPanel::fieldText(model::FieldFromSlider(v)); };
+    const auto velocity = [](int v) { return ParameterPanel::velocityText(model::VelocityFromSlider(v)); };
+    fitValueLabel(*ui_->LabValBz, *ui_->HScrollBz, field);
+    for (int k = 0; k < 3; ++k) {
+        fitValueLabel(*LabValE[k], *HScrollE[k], field);
+        fitValueLabel(*LabValv[k], *HScrollv[k], velocity);
+    }
 
     const ChargePictures& pics = ChargePictures::get();
     for (int k = 0; k < 2; ++k) {
@@ -303,6 +336,10 @@ void FrmProg::applyPositionRanges(const model::PositionRanges& r)
     ui_->HScrollX->setRange(r.x.min, r.x.max);
     ui_->HScrollY->setRange(r.y.min, r.y.max);
     ui_->HScrollZ->setRange(r.z.min, r.z.max);
+    const auto position = [](int v) { return ParameterPanel::positionText(v); };
+    fitValueLabel(*ui_->LabValX, *ui_->HScrollX, position);
+    fitValueLabel(*ui_->LabValY, *ui_->HScrollY, position);
+    fitValueLabel(*ui_->LabValZ, *ui_->HScrollZ, position);
 }
 
 // ---- scene pieces -------------------------------------------------------------------

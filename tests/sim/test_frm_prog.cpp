@@ -98,6 +98,8 @@ private slots:
     void panelLayoutPerArrangement();
     void sliderShowsValueAndFeedsTheRun_data();
     void sliderShowsValueAndFeedsTheRun();
+    void valueLabelsShowTheirSlidersExtremes_data();
+    void valueLabelsShowTheirSlidersExtremes();
     void resetSetsSlidersInOrderAndLeavesChoices();
     void openingThePanelTwiceSavesTheBackgroundOnce();
     void shrinkingClampsThePositionAndMovesTheCharge();
@@ -263,6 +265,51 @@ void TestFrmProg::sliderShowsValueAndFeedsTheRun()
         // Below the plane: the light shadow in place of the dark one.
         QVERIFY(s.c("PicShadow_0")->isVisible());
         QVERIFY(!s.c("PicShadow_1")->isVisible());
+    }
+}
+
+void TestFrmProg::valueLabelsShowTheirSlidersExtremes_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("design size") << QSize(552, 372);
+    QTest::newRow("large window: wider position ranges") << QSize(1100, 760);
+}
+
+void TestFrmProg::valueLabelsShowTheirSlidersExtremes()
+{
+    // Every value a slider can reach is read in full: "-248" is not cut to "-24".
+    QFETCH(QSize, client);
+    Sim s(3, client);
+    s.openPanel();
+    const std::pair<const char*, const char*> pairs[] = {{"HScrollBz", "LabValBz"},
+                                                         {"HScrollEx", "LabValEx"},
+                                                         {"HScrollEy", "LabValEy"},
+                                                         {"HScrollEz", "LabValEz"},
+                                                         {"HScrollX", "LabValX"},
+                                                         {"HScrollY", "LabValY"},
+                                                         {"HScrollZ", "LabValZ"},
+                                                         {"HScrollvx", "LabValvx"},
+                                                         {"HScrollvy", "LabValvy"},
+                                                         {"HScrollvz", "LabValvz"}};
+    for (const auto& [sliderName, labelName] : pairs) {
+        QScrollBar* bar = s.slider(sliderName);
+        auto* label = s.c<QLabel>(labelName);
+        for (int v : {bar->minimum(), bar->maximum(), (bar->minimum() + bar->maximum()) / 3}) {
+            bar->setValue(v);
+            if (bar->value() != v)
+                continue;  // the panel check may keep the charge clear of the panel
+            // Cut text reaches the last column inside the label's frame.
+            const QImage image = label->grab().toImage();
+            const QRect inside = label->contentsRect();
+            const QRgb ground = image.pixel(inside.right(), inside.top());
+            bool clear = true;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                clear = clear && image.pixel(inside.right(), y) == ground;
+            const QByteArray what = QByteArray(labelName) + " \"" + label->text().toUtf8() + "\"";
+            QVERIFY2(clear, what + " is cut by its label");
+            QVERIFY2(bar->x() >= label->geometry().right(), what + " runs under its slider");
+            QVERIFY2(label->parentWidget()->rect().contains(bar->geometry()), what);
+        }
     }
 }
 
