@@ -9,7 +9,7 @@ packages=(
   libbenchmark-dev
   fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev
-  xvfb xauth
+  xvfb xauth openbox poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,19 @@ void PagedWindow::restoreFromMinimized()
         setWindowState(Qt::WindowMaximized);
 }
 
+void PagedWindow::setVisible(bool visible)
+{
+    // A window manager may refuse to maximize a window whose size is fixed, and would
+    // place it anew, framed and partly off screen; so the size is let go while the page
+    // is hidden and fixed again once it is maximized.
+    if (visible && !isVisible() && minimumSize() == maximumSize()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    }
+    Window::setVisible(visible);
+}
+
 void PagedWindow::paintEvent(QPaintEvent* event)
 {
     Window::paintEvent(event);
