@@ -31,6 +31,7 @@ protected:
     void Form_Paint() override;
     void Form_Resize() override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::vector<QAbstractButton*> buttonRow_;
