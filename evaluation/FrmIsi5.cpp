@@ -12,6 +12,9 @@
 #include "ui/WindowRegistry.h"
 #include "ui_isi5.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace evaluation {
 
 using ui::WinId;
@@ -164,6 +167,20 @@ void FrmIsi5::ComPgUp_Click()
         if (!program().record().write(result, line))
             break;
     program().record().close();
+}
+
+void FrmIsi5::ComPrint_Click()
+{
+    std::vector<QWidget*> open;
+    for (WinId page : kQuestionPage)
+        if (QWidget* shown = windows().find(page); shown && std::find(open.begin(), open.end(), shown) == open.end())
+            open.push_back(shown);
+    program().print(this, open);
+    // The click on "&Print" brought the test page to the front; the question goes back
+    // on top of it.
+    for (QWidget* page : open)
+        if (page->isVisible())
+            page->raise();
 }
 
 void FrmIsi5::ComExit_Click()

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QVariant>
+#include <QWindow>
 
 #include <vector>
 

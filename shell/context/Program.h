@@ -10,6 +10,7 @@
 #include <QDateTime>
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -89,10 +90,11 @@ public:
     // The one place a failure reaches the learner: the "Error" message box over `over`.
     void report(QWidget* over, const Failure& failure);
 
-    // Prints an image of the window as one page; without a printer it saves the page
-    // as a PDF file in the working directory and tells the learner where. False (and
-    // the learner told) when the printer fails or the file cannot be written.
-    bool print(QWidget* window);
+    // Prints the window as one page, with the windows `over` it that are open (as the
+    // learner sees them); without a printer it saves the page as a PDF file in the
+    // working directory and tells the learner where. False (and the learner told) when
+    // the printer fails or the file cannot be written.
+    bool print(QWidget* window, const std::vector<QWidget*>& over = {});
 
 private:
     ui::Platform& platform_;

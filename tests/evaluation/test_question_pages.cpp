@@ -53,6 +53,7 @@ private slots:
     void pageBackgroundHidesThePageButFigureSignsDoNothing();
     void piSignsAreShownAndChooseTheirOption();
     void onlyPictureTwoShowsThePathForTheFiguresFields();
+    void printingTheTestPageShowsTheOpenQuestion();
     void optionsAreWholeAndLegible_data();
     void optionsAreWholeAndLegible();
 };
@@ -323,6 +324,28 @@ void TestQuestionPages::onlyPictureTwoShowsThePathForTheFiguresFields()
         const bool rightOfStart = pathX >= start.x() - 3;
         QVERIFY2((downwards && rightOfStart) == (i == 2), qPrintable(QStringLiteral("picture %1").arg(i)));
     }
+}
+
+void TestQuestionPages::printingTheTestPageShowsTheOpenQuestion()
+{
+    // "&Print" on the test page prints what the learner sees: the question page over it.
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, 7);
+    f.click(shell::win::FrmIsi51d, "LabOP_4");
+    f.click(shell::win::FrmIsi5, "ComPrint");
+    QCOMPARE(f.platform().printed.size(), 1);
+    const QImage printed = f.platform().printed.front();
+    QWidget* test = f.windows().find(shell::win::FrmIsi5);
+    QWidget* question = f.windows().find(shell::win::FrmIsi51d);
+    QCOMPARE(printed.size(), test->size());
+    const QPoint at = question->mapToGlobal(QPoint(0, 0)) - test->mapToGlobal(QPoint(0, 0));
+    const QImage shown = question->grab().toImage();
+    QCOMPARE(printed.copy(QRect(at, shown.size())).convertToFormat(QImage::Format_RGB32),
+             shown.convertToFormat(QImage::Format_RGB32));
+    // And the question page is still in front, shown.
+    QVERIFY(f.isShown(shell::win::FrmIsi51d));
 }
 
 void TestQuestionPages::optionsAreWholeAndLegible_data()
