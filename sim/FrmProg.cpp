@@ -287,8 +287,10 @@ void FrmProg::Form_Resize()
     sim_.setArea(area);
     scene_layout_->DrawAxes(sim_.bounds());
     sim_.startFromSliders();
-    // Showing the drawing area again paints it white: the path is gone.
+    // Showing the drawing area again paints it white: the path is gone, also from under
+    // the moving particle.
     clearScene();
+    painter_.surfaceCleared(sim_);
     ui_->DrawBg->show();
     drawFieldArrows();
     drawVArrows();

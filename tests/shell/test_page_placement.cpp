@@ -11,8 +11,36 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 using testing::CoursewareFixture;
 namespace win = shell::win;
+
+namespace {
+
+bool windowManagerRuns()
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    bool runs = false;
+    if (!xcb_connection_has_error(c)) {
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+            xcb_get_property_reply_t* property =
+                xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            runs = property && xcb_get_property_value_length(property) == 4;
+            std::free(property);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(c);
+    return runs;
+}
+
+}  // namespace
 
 class TestPagePlacement : public QObject {
     Q_OBJECT
@@ -26,7 +54,9 @@ private slots:
             QSKIP("no openbox to manage the windows");
         windowManager_.start(openbox, {});
         QVERIFY(windowManager_.waitForStarted());
-        QTest::qWait(1000);  // until it manages the screen
+        // Until it manages the screen: it names itself on the root window then.
+        QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), 20000);
+        QTest::qWait(300);
     }
     void cleanupTestCase()
     {
@@ -50,13 +80,13 @@ private slots:
         f.windows().show(id);
         QWidget* w = f.windows().find(id);
         QTRY_VERIFY(w->isVisible() && w->minimumSize() == w->maximumSize());
+        // The first placement, once the window manager has settled it on the screen.
+        const QRect screen = w->screen()->availableGeometry();
+        QTRY_VERIFY_WITH_TIMEOUT(screen.contains(w->frameGeometry()), 10000);
         QTest::qWait(300);
         const QRect first = w->geometry();
         const QRect frame = w->frameGeometry();
-        QVERIFY2(
-            w->screen()->availableGeometry().contains(frame),
-            qPrintable(
-                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        QVERIFY(screen.contains(frame));
 
         f.windows().hide(id);
         QTest::qWait(300);

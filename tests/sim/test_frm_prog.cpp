@@ -115,6 +115,8 @@ private slots:
     void clearRemovesThePath();
     void exitDuringARun();
     void minimizedRunDrawsNothingAndRestoreStartsAgain();
+    void resizeDuringARunLeavesNoDotOfTheOldPath_data();
+    void resizeDuringARunLeavesNoDotOfTheOldPath();
     void printIdleAndRunning_data();
     void printIdleAndRunning();
     void shadingStyleDrawsDiscsAndHatches();
@@ -650,6 +652,46 @@ void TestFrmProg::minimizedRunDrawsNothingAndRestoreStartsAgain()
             QCOMPARE(scene.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
     s.passes(10);
     QCOMPARE(s.state().StepCount, 10);
+}
+
+void TestFrmProg::resizeDuringARunLeavesNoDotOfTheOldPath_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("larger") << QSize(640, 440);
+    QTest::newRow("smaller") << QSize(500, 350);
+}
+
+void TestFrmProg::resizeDuringARunLeavesNoDotOfTheOldPath()
+{
+    QFETCH(QSize, client);
+    Sim s;
+    s.slider("HScrollBz")->setValue(100);
+    s.slider("HScrollvx")->setValue(300);
+    s.openPanel();
+    s.closePanel();
+    s.click("ComDemo");
+    s.passes(100);
+    s.w->resize(client);
+    CoursewareFixture::settle();
+    QVERIFY(s.w->simulation().running());
+    const int passes = 3;
+    s.passes(passes);
+    // The run starts afresh from its start point: what is black in the area now is the
+    // dots of these passes and the moving particle, nothing of the path before.
+    const ui::Surface& scene = s.w->scene();
+    const QSize area = s.c("DrawBg")->size();
+    QRect black;
+    int dots = 0;
+    for (int y = 8; y < 8 + area.height(); ++y)
+        for (int x = 8; x < 8 + area.width(); ++x)
+            if ((scene.pixel(x, y) & 0xFFFFFF) == 0) {
+                black |= QRect(x, y, 1, 1);
+                ++dots;
+            }
+    const QSize particle = s.c("PicCharge_0")->size();
+    QVERIFY2(black.width() <= particle.width() + passes * 4 && black.height() <= particle.height() + passes * 4,
+             qPrintable(QStringLiteral("black pixels over %1 x %2").arg(black.width()).arg(black.height())));
+    QVERIFY(dots > 0);
 }
 
 void TestFrmProg::printIdleAndRunning_data()
