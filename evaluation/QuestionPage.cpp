@@ -2,9 +2,11 @@
 #include "evaluation/QuestionPage.h"
 
 #include "shell/context/Program.h"
+#include "ui/Activation.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Platform.h"
+#include "ui/SpokenText.h"
 #include "ui/WindowRegistry.h"
 
 #include <QImage>
@@ -12,6 +14,8 @@
 #include <QVariant>
 #include <QWindow>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace evaluation {
@@ -73,23 +77,6 @@ QuestionPage::QuestionPage(ui::WinId id, shell::Program& program, const Question
 
 void QuestionPage::setUpOptions()
 {
-    // Exponents and subscripts in the question's text as large as the options' second
-    // parts: rich text draws them at 0.7 of the size it is given.
-    for (QLabel* text : findChildren<QLabel*>()) {
-        QString html = text->text();
-        if (!html.contains(QLatin1String("<sup>")) && !html.contains(QLatin1String("<sub>")))
-            continue;
-        const QString size = QString::number(kSecondPartPoints / 0.7, 'f', 1);
-        for (const char* align : {"sup", "sub"}) {
-            const QString tag = QLatin1String(align);
-            html.replace(QLatin1Char('<') + tag + QLatin1Char('>'),
-                         QStringLiteral("<span style=\"font-size:%1pt; vertical-align:%2\">")
-                             .arg(size, tag == QLatin1String("sup") ? QStringLiteral("super") : QStringLiteral("sub")));
-            html.replace(QStringLiteral("</") + tag + QLatin1Char('>'), QStringLiteral("</span>"));
-        }
-        text->setText(html);
-    }
-
     const model::AnswerTable& answers = table_.answers;
     for (int i = answers.firstLabel; i <= answers.lastLabel; ++i) {
         auto* label = findChild<ui::LinkLabel*>(QStringLiteral("LabOP_%1").arg(i));
@@ -107,12 +94,53 @@ void QuestionPage::setUpOptions()
         label->setAutoFillBackground(true);
         setColours(*label, kRed, kWhite);
         label->adjustSize();
+        label->setAccessibleRole(QAccessible::PushButton);
         connect(label, &ui::LinkLabel::clicked, this, [this, i] { LabOP_Click(i); });
     }
-    for (int i = 1; i <= 5; ++i)
-        if (auto* picture = findChild<ui::LinkLabel*>(QStringLiteral("ImgOp_%1").arg(i)))
+    QList<QWidget*> options;
+    for (int i = answers.firstLabel; i <= std::min(answers.lastLabel, 5); ++i) {
+        if (labOP_[i])
+            options.append(labOP_[i]);
+        if (auto* picture = findChild<ui::LinkLabel*>(QStringLiteral("ImgOp_%1").arg(i))) {
+            picture->setAccessibleRole(QAccessible::PushButton);
             connect(picture, &ui::LinkLabel::clicked, this, [this, i] { ImgOp_Click(i); });
+            options.append(picture);
+        }
+    }
     placeParts();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        // The charge pictures beside a question's figure.
+        if (label->objectName().startsWith(QLatin1String("PicMuatan")) && label->accessibleName().isEmpty())
+            label->setAccessibleName(tr("Muatan"));
+        // A question's words with their exponents raised ("10⁻²⁰ g", not "10-20 g").
+        if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
+            label->setAccessibleName(ui::spokenText(label->text()));
+    }
+    // Then exponents and subscripts in the question's text as large as the options' second
+    // parts: rich text draws them at 0.7 of the size it is given.
+    for (QLabel* text : findChildren<QLabel*>()) {
+        QString html = text->text();
+        if (!html.contains(QLatin1String("<sup>")) && !html.contains(QLatin1String("<sub>")))
+            continue;
+        const QString size = QString::number(kSecondPartPoints / 0.7, 'f', 1);
+        for (const char* align : {"sup", "sub"}) {
+            const QString tag = QLatin1String(align);
+            html.replace(QLatin1Char('<') + tag + QLatin1Char('>'),
+                         QStringLiteral("<span style=\"font-size:%1pt; vertical-align:%2\">")
+                             .arg(size, tag == QLatin1String("sup") ? QStringLiteral("super") : QStringLiteral("sub")));
+            html.replace(QStringLiteral("</") + tag + QLatin1Char('>'), QStringLiteral("</span>"));
+        }
+        text->setText(html);
+    }
+    // Tab goes through the options in their order; Escape is the background's click.
+    for (qsizetype i = 1; i < options.size(); ++i)
+        setTabOrder(options[i - 1], options[i]);
+    returnFocusOnHide();
+}
+
+void QuestionPage::escapePressed()
+{
+    Form_Click();
 }
 
 void QuestionPage::placeParts()
@@ -157,6 +185,51 @@ void QuestionPage::placeParts()
     for (const Placed& p : placed)
         if (p.placement == QLatin1String("under"))
             p.part->move(p.anchor->x() + (p.anchor->width() - p.part->width()) / 2, p.anchor->y() + p.anchor->height());
+    // An option is read as one: its exponents raised, a pi sign in its place, "per" before
+    // its denominator; the parts themselves are left out of the reading and the tab order.
+    auto rootOf = [&placed](QLabel* label) {
+        for (int step = 0; step < 4; ++step) {
+            auto found =
+                std::find_if(placed.begin(), placed.end(), [label](const Placed& p) { return p.part == label; });
+            if (found == placed.end())
+                break;
+            label = found->anchor;
+        }
+        return label;
+    };
+    std::function<QString(QLabel*)> spoken = [&](QLabel* anchor) {
+        std::vector<const Placed*> inLine;
+        QString below;
+        for (const Placed& p : placed) {
+            if (p.anchor != anchor)
+                continue;
+            if (p.placement == QLatin1String("under"))
+                below = spoken(p.part);
+            else if (anchor->text().startsWith(p.lead))
+                inLine.push_back(&p);
+        }
+        std::sort(inLine.begin(), inLine.end(), [](const Placed* a, const Placed* b) {
+            return a->lead.size() < b->lead.size();
+        });
+        const QString text = anchor->text();
+        QString words;
+        qsizetype done = 0;
+        for (const Placed* p : inLine) {
+            words += text.mid(done, p->lead.size() - done);
+            const bool exponent = p->placement == QLatin1String("exponent");
+            words += exponent ? ui::raisedText(p->part->text().trimmed())
+                              : QLatin1Char(' ') + p->part->text() + QLatin1Char(' ');
+            done = p->lead.size();
+        }
+        words = (words + text.mid(done)).simplified();
+        return below.isEmpty() ? words : tr("%1 per %2").arg(words, below);
+    };
+    for (const Placed& p : placed)
+        ui::setPartOf(*p.part, *rootOf(p.anchor));
+    for (const Placed& p : placed) {
+        QLabel* option = rootOf(p.anchor);
+        option->setAccessibleName(spoken(option));
+    }
     for (const Placed& p : placed) {
         if (p.placement == QLatin1String("under"))
             continue;
@@ -234,6 +307,7 @@ void QuestionPage::Form_Paint()
 void QuestionPage::showForCase()
 {
     SoalHalaman_ = program_.caseNumber().value();
+    setWindowTitle(tr("Soal %1").arg(SoalHalaman_));
     registry().show(id());
 }
 

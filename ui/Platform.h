@@ -66,8 +66,10 @@ void paintPage(QPainter& painter, const QRectF& sheet, const PrintPage& page);
 QPageSize localePaper();
 
 // Writes the page as a one-page PDF on the locale's paper, as the printer would print
-// it: its texts as text, its pictures as pictures. The file appears whole or not at
-// all: SavedAsPdf, or PdfFailed with the reason.
+// it: its texts as text, its pictures as pictures. The file is made new: a name that
+// exists in any form (a file, or a link, even one to nowhere) is PdfFailed and left as
+// it is. The page is written in one go, and a file that cannot be written whole is
+// removed: SavedAsPdf, or PdfFailed with the reason.
 PrintOutcome savePdfPage(const PrintPage& page, const QString& title, const QString& path);
 
 }  // namespace ui

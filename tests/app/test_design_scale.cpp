@@ -3,6 +3,8 @@
 // twice its size, text sharp and the button row on screen; a scale the user has chosen
 // is kept while it fits and reduced when it does not.
 #include "app/DesignScale.h"
+
+#include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QAbstractButton>
@@ -13,7 +15,7 @@
 #include <cmath>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 class TestDesignScale : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // manager: a fixed-size window may be refused the maximized state and placed anew,
 // framed, one pixel off and its last row and column off screen. Runs on its own X
 // server (xvfb-run) with openbox.
+#include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@
 #include <cstdlib>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 namespace {
 
