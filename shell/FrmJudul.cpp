@@ -117,14 +117,21 @@ void FrmJudul::setLooks()
 
 void FrmJudul::Form_Load()
 {
-    // The pages behind the title are made hidden, in this order, once the title has
-    // been painted (so the learner sees it without waiting for them); the contents page
-    // starts the study clock as it is made.
-    if (pagesBehindMade_)
-        return;
-    pagesBehindMade_ = true;
-    for (ui::WinId page : {win::FrmPend, win::FrmIsi, win::FrmIsi1, win::FrmIsi2})
-        windows().window(page);
+    while (makeNextPageBehind()) { }
+}
+
+bool FrmJudul::makeNextPageBehind()
+{
+    // The pages behind the title are made hidden once the title is on screen: the
+    // contents page first, as it starts the study clock, then one page a frame, so the
+    // keys the learner types meanwhile are answered at once; whatever is left is made
+    // at once when the learner goes on first.
+    for (ui::WinId page : {win::FrmIsi, win::FrmPend, win::FrmIsi1, win::FrmIsi2})
+        if (!windows().find(page)) {
+            windows().window(page);
+            return true;
+        }
+    return false;
 }
 
 void FrmJudul::Form_Resize()
@@ -166,8 +173,19 @@ void FrmJudul::layWordsOverInstructions()
 
 void FrmJudul::Form_Paint()
 {
-    if (!pagesBehindMade_)
-        QTimer::singleShot(0, this, &FrmJudul::Form_Load);
+    if (!pagesBehindStarted_) {
+        pagesBehindStarted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            makeNextPageBehind();
+            auto* slices = new QTimer(this);
+            slices->setInterval(16);
+            connect(slices, &QTimer::timeout, this, [this, slices] {
+                if (!makeNextPageBehind())
+                    slices->deleteLater();
+            });
+            slices->start();
+        });
+    }
     DrawGradient();
 }
 

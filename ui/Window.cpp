@@ -3,6 +3,7 @@
 
 #include "ui/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -24,11 +25,65 @@ Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
 void Window::wipe()
 {
     surface_.whiteness(0, 0, 640, 480);
-    if (!isVisible())
+    shown_ = {};
+    surfaceStale_ = true;
+    if (!isVisible() || wipePending_)
+        return;
+    wipePending_ = true;
+    QMetaObject::invokeMethod(this, &Window::showWipe, Qt::QueuedConnection);
+}
+
+void Window::showWipe()
+{
+    if (!wipePending_)
+        return;
+    wipePending_ = false;
+    if (!isVisible() || coveredByLaterWindow())
         return;
     showingWipe_ = true;
-    repaint();
+    repaint(QRect(0, 0, 640, 480));
     showingWipe_ = false;
+}
+
+bool Window::coveredByLaterWindow() const
+{
+    const QRect mine = frameGeometry();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const auto* other = qobject_cast<const Window*>(top);
+        if (other && other != this && other->isVisible() && other->shownOrder_ > shownOrder_
+            && other->frameGeometry().contains(mine))
+            return true;
+    }
+    return false;
+}
+
+void Window::invalidateSurface()
+{
+    surfaceStale_ = true;
+    shown_ = {};
+    update();
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        surfaceStale_ = true;
+        shown_ = {};
+    }
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    static quint64 order = 0;
+    shownOrder_ = ++order;
+    QWidget::showEvent(event);
+}
+
+void Window::hideEvent(QHideEvent* event)
+{
+    wipePending_ = false;
+    QWidget::hideEvent(event);
 }
 
 void Window::restoreFromMinimized()
@@ -47,14 +102,30 @@ void Window::postTabs(int count)
 
 void Window::paintEvent(QPaintEvent*)
 {
-    if (!showingWipe_) {
+    if (!showingWipe_ && (surfaceStale_ || surface_.width() != width() || surface_.height() != height())) {
         if (surface_.width() != width() || surface_.height() != height())
             surface_.resize(width(), height());
         surface_.fill(palette().color(backgroundRole()).rgb());
         Form_Paint();
+        surfaceStale_ = false;
+        shown_ = {};
     }
+    // The painter is clipped to the dirty region; the copy at the screen's density is
+    // drawn one to one, so only that region's pixels are touched.
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_.image());
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        painter.drawImage(0, 0, surface_.image());
+    } else {
+        const QSize device = (QSizeF(surface_.width(), surface_.height()) * ratio).toSize();
+        if (shown_.size() != device || shown_.devicePixelRatio() != ratio) {
+            shown_ = QImage(device, QImage::Format_RGB32);
+            shown_.setDevicePixelRatio(ratio);
+            QPainter scale(&shown_);
+            scale.drawImage(0, 0, surface_.image());
+        }
+        painter.drawImage(0, 0, shown_);
+    }
     if (!showingWipe_)
         Form_PaintText(painter);
 }
