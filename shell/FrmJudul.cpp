@@ -122,11 +122,10 @@ void FrmJudul::Form_Load()
 
 bool FrmJudul::makeNextPageBehind()
 {
-    // The pages behind the title are made hidden once the title is on screen: the
-    // contents page first, as it starts the study clock, then one page a frame, so the
-    // keys the learner types meanwhile are answered at once; whatever is left is made
-    // at once when the learner goes on first.
-    for (ui::WinId page : {win::FrmIsi, win::FrmPend, win::FrmIsi1, win::FrmIsi2})
+    // The pages behind the title are made hidden once the title is on screen, one page
+    // a frame, so the keys the learner types meanwhile are answered at once; whatever
+    // is left is made at once when the learner goes on first.
+    for (ui::WinId page : {win::FrmPend, win::FrmIsi, win::FrmIsi1, win::FrmIsi2})
         if (!windows().find(page)) {
             windows().window(page);
             return true;
@@ -176,7 +175,10 @@ void FrmJudul::Form_Paint()
     if (!pagesBehindStarted_) {
         pagesBehindStarted_ = true;
         QTimer::singleShot(0, this, [this] {
-            makeNextPageBehind();
+            // Study time counts from the title on screen, as the contents page would
+            // count it had it been made then.
+            if (!windows().find(win::FrmIsi))
+                program().studyClock().start();
             auto* slices = new QTimer(this);
             slices->setInterval(16);
             connect(slices, &QTimer::timeout, this, [this, slices] {
