@@ -128,14 +128,19 @@ bool Trials::runBlocks(std::vector<Scenario>& scenarios, int blocks)
 
 void Trials::print(const std::vector<Scenario>& scenarios, const char* title)
 {
-    const QSize size = QGuiApplication::primaryScreen()->size() * QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QSize size =
+        (QSizeF(QGuiApplication::primaryScreen()->size()) * QGuiApplication::primaryScreen()->devicePixelRatio())
+            .toSize();
     std::printf("%s, screen %dx%d, %zu runs each, interleaved; ms from the click until the X server shows the "
-                "final pixels; CPU of the window thread from the click until 300 ms later\n",
+                "final pixels; CPU of the window thread from the click until 300 ms later; lost: trials whose final "
+                "look never came within 3 s (left out)\n",
                 title,
                 size.width(),
                 size.height(),
-                scenarios.empty() ? std::size_t{0} : scenarios.front().ms.size());
-    std::printf("%-28s %9s %9s %9s %9s %10s\n", "scenario", "median", "lowest", "CPU med", "x bare", "CPU x bare");
+                scenarios.empty() ? std::size_t{0}
+                                  : scenarios.front().ms.size() + static_cast<std::size_t>(scenarios.front().lost));
+    std::printf(
+        "%-28s %9s %9s %9s %9s %10s %5s\n", "scenario", "median", "lowest", "CPU med", "x bare", "CPU x bare", "lost");
     std::map<std::string, const Scenario*> byName;
     for (const Scenario& s : scenarios)
         byName[s.name] = &s;

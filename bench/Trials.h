@@ -43,6 +43,7 @@ struct Scenario {
     std::function<void()> tearDown;  // window thread
     XScreen::Probes probes;
     std::vector<double> ms, cpuMs;
+    int lost = 0;  // trials whose final look never came
 };
 
 // Learns each scenario's final look, then runs them interleaved, block after block.

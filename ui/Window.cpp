@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstring>
+
 namespace ui {
 
 Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
@@ -86,6 +88,21 @@ void Window::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+std::optional<QRgb> Window::plainColour(const QImage& image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        return std::nullopt;
+    const auto first = reinterpret_cast<const QRgb*>(image.constScanLine(0));
+    for (int x = 1; x < image.width(); ++x)
+        if (first[x] != first[0])
+            return std::nullopt;
+    const auto bytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
+    for (int y = 1; y < image.height(); ++y)
+        if (std::memcmp(image.constScanLine(y), first, bytes) != 0)
+            return std::nullopt;
+    return first[0];
+}
+
 void Window::restoreFromMinimized()
 {
     if (isMinimized())
@@ -109,12 +126,16 @@ void Window::paintEvent(QPaintEvent*)
         Form_Paint();
         surfaceStale_ = false;
         shown_ = {};
+        plainColour_ = plainColour(surface_.image());
     }
     // The painter is clipped to the dirty region; the copy at the screen's density is
-    // drawn one to one, so only that region's pixels are touched.
+    // drawn one to one, so only that region's pixels are touched. A surface of one
+    // colour (most pages draw nothing of their own) needs no copy at all.
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1.0) {
+    if (plainColour_ && !showingWipe_) {
+        painter.fillRect(rect(), QColor::fromRgb(*plainColour_));
+    } else if (ratio == 1.0) {
         painter.drawImage(0, 0, surface_.image());
     } else {
         const QSize device = (QSizeF(surface_.width(), surface_.height()) * ratio).toSize();
