@@ -59,13 +59,6 @@ bool Window::coveredByLaterWindow() const
     return false;
 }
 
-void Window::invalidateSurface()
-{
-    surfaceStale_ = true;
-    shown_ = {};
-    update();
-}
-
 void Window::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

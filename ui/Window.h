@@ -42,10 +42,9 @@ protected:
 
     // Redraws the window's own content into drawingSurface(), which has been filled
     // with the background colour. Runs on the first repaint after the surface was
-    // wiped, resized, given another palette or invalidated; other repaints show the
-    // surface as it is, only over the region that needs it.
+    // wiped, resized or given another palette; other repaints show the surface as it
+    // is, only over the region that needs it.
     virtual void Form_Paint() { }
-    void invalidateSurface();
     // Text the window draws itself goes over the surface straight to the screen, so it
     // stays sharp when the design is scaled up. Runs after Form_Paint, never during a wipe.
     virtual void Form_PaintText(QPainter&) { }
