@@ -179,13 +179,16 @@ void FrmJudul::Form_Paint()
             // count it had it been made then.
             if (!windows().find(win::FrmIsi))
                 program().studyClock().start();
+            // The first slice waits until the title has settled on screen (its words
+            // laid over the instructions, the entry box focused) and the first keys
+            // have been answered.
             auto* slices = new QTimer(this);
-            slices->setInterval(16);
             connect(slices, &QTimer::timeout, this, [this, slices] {
+                slices->setInterval(16);
                 if (!makeNextPageBehind())
                     slices->deleteLater();
             });
-            slices->start();
+            slices->start(250);
         });
     }
     DrawGradient();

@@ -27,7 +27,6 @@ Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
 void Window::wipe()
 {
     surface_.whiteness(0, 0, 640, 480);
-    shown_ = {};
     surfaceStale_ = true;
     if (!isVisible() || wipePending_)
         return;
@@ -62,10 +61,8 @@ bool Window::coveredByLaterWindow() const
 void Window::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange)
         surfaceStale_ = true;
-        shown_ = {};
-    }
 }
 
 void Window::showEvent(QShowEvent* event)
@@ -118,28 +115,16 @@ void Window::paintEvent(QPaintEvent*)
         surface_.fill(palette().color(backgroundRole()).rgb());
         Form_Paint();
         surfaceStale_ = false;
-        shown_ = {};
         plainColour_ = plainColour(surface_.image());
     }
-    // The painter is clipped to the dirty region; the copy at the screen's density is
-    // drawn one to one, so only that region's pixels are touched. A surface of one
-    // colour (most pages draw nothing of their own) needs no copy at all.
+    // The painter is clipped to the dirty region, so only that region is scaled to the
+    // screen's density. A surface of one colour (most pages draw nothing of their own)
+    // is a plain fill.
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
-    if (plainColour_ && !showingWipe_) {
+    if (plainColour_ && !showingWipe_)
         painter.fillRect(rect(), QColor::fromRgb(*plainColour_));
-    } else if (ratio == 1.0) {
+    else
         painter.drawImage(0, 0, surface_.image());
-    } else {
-        const QSize device = (QSizeF(surface_.width(), surface_.height()) * ratio).toSize();
-        if (shown_.size() != device || shown_.devicePixelRatio() != ratio) {
-            shown_ = QImage(device, QImage::Format_RGB32);
-            shown_.setDevicePixelRatio(ratio);
-            QPainter scale(&shown_);
-            scale.drawImage(0, 0, surface_.image());
-        }
-        painter.drawImage(0, 0, shown_);
-    }
     if (!showingWipe_)
         Form_PaintText(painter);
 }

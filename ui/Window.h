@@ -74,9 +74,6 @@ private:
     static std::optional<QRgb> plainColour(const QImage& image);
 
     Surface surface_;
-    // The surface at the screen's pixel density, made once per redraw, so a repaint is
-    // a copy of the dirty region rather than a scaling of the whole window.
-    QImage shown_;
     std::optional<QRgb> plainColour_;
     bool surfaceStale_ = true;
     bool wipePending_ = false;
