@@ -148,11 +148,11 @@ void Trials::print(const std::vector<Scenario>& scenarios, const char* title)
         std::printf("%-28s %9.2f %9.2f %9.2f", s.name.c_str(), median(s.ms), lowest(s.ms), median(s.cpuMs));
         const auto ref = byName.find(s.reference);
         if (ref != byName.end())
-            std::printf(" %9.2f %10.2f\n",
-                        median(s.ms) / median(ref->second->ms),
-                        median(s.cpuMs) / median(ref->second->cpuMs));
+            std::printf(
+                " %9.2f %10.2f", median(s.ms) / median(ref->second->ms), median(s.cpuMs) / median(ref->second->cpuMs));
         else
-            std::printf("\n");
+            std::printf(" %9s %10s", "", "");
+        std::printf(" %5d\n", s.lost);
     }
     std::fflush(stdout);
 }

@@ -10,11 +10,11 @@
 //   DISPLAY=:9 ./build/bench/bench_notes [--runs N]
 
 #include "app/Courseware.h"
+#include "app/WindowIds.h"
 #include "bench/BareNote.h"
 #include "bench/Harness.h"
 #include "bench/Trials.h"
 #include "lessons/TrajectoryPicture.h"
-#include "shell/context/WindowIds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace win = shell::win;
+namespace win = courseware::win;
 
 struct Link {
     const char* name;

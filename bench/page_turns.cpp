@@ -9,9 +9,9 @@
 //   DISPLAY=:9 ./build/bench/bench_page_turns [--runs N]
 
 #include "app/Courseware.h"
+#include "app/WindowIds.h"
 #include "bench/Harness.h"
 #include "bench/Trials.h"
-#include "shell/context/WindowIds.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,7 +23,7 @@
 
 namespace {
 
-namespace win = shell::win;
+namespace win = courseware::win;
 
 // One page of the plain program: a paragraph and a button in the bottom right corner.
 class BarePage : public QWidget {

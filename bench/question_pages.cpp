@@ -10,10 +10,10 @@
 //   DISPLAY=:9 ./build/bench/bench_question_pages [--runs N]
 
 #include "app/Courseware.h"
+#include "app/WindowIds.h"
 #include "bench/BareNote.h"
 #include "bench/Harness.h"
 #include "bench/Trials.h"
-#include "shell/context/WindowIds.h"
 #include "ui/LinkLabel.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@
 
 namespace {
 
-namespace win = shell::win;
+namespace win = courseware::win;
 
 // clang-format off
 const ui::WinId kQuestionPages[] = {

@@ -10,6 +10,8 @@
 //   QT_QPA_PLATFORM=offscreen ./build/bench/bench_sim_demo [seconds]
 
 #include "shell/context/Program.h"
+
+#include "app/WindowIds.h"
 #include "sim/FrmProg.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
@@ -102,8 +104,8 @@ int main(int argc, char** argv)
     shell::Program program(platform);
     sim::registerSimWindows(program);
     program.caseNumber().set(1);
-    program.windows().show(shell::win::FrmProg);
-    auto* w = qobject_cast<sim::FrmProg*>(program.windows().find(shell::win::FrmProg));
+    program.windows().show(courseware::win::FrmProg);
+    auto* w = qobject_cast<sim::FrmProg*>(program.windows().find(courseware::win::FrmProg));
     if (!w) {
         std::fprintf(stderr, "bench_sim_demo: no simulation window\n");
         return 1;

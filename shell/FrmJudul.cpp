@@ -2,6 +2,8 @@
 #include "shell/FrmJudul.h"
 
 #include "assets/Assets.h"
+#include "lessons/WindowIds.h"
+#include "shell/WindowIds.h"
 
 #include "shell/context/Identity.h"
 #include "shell/context/Program.h"
@@ -125,7 +127,7 @@ bool FrmJudul::makeNextPageBehind()
     // The pages behind the title are made hidden once the title is on screen, one page
     // a frame, so the keys the learner types meanwhile are answered at once; whatever
     // is left is made at once when the learner goes on first.
-    for (ui::WinId page : {win::FrmPend, win::FrmIsi, win::FrmIsi1, win::FrmIsi2})
+    for (ui::WinId page : {lessons::win::FrmPend, win::FrmIsi, lessons::win::FrmIsi1, lessons::win::FrmIsi2})
         if (!windows().find(page)) {
             windows().window(page);
             return true;

@@ -4,9 +4,11 @@
 #include "ui/Surface.h"
 #include "ui/WindowIds.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -36,6 +38,9 @@ public:
     // window shown after it by then: a page about to go is not painted for nothing.
     void wipe();
 
+    // A window that gave the focus back when it hid.
+    void setVisible(bool visible) override;
+
 protected:
     WindowRegistry& registry() { return registry_; }
     Surface& drawingSurface() { return surface_; }
@@ -53,6 +58,16 @@ protected:
     // Moves the keyboard focus `count` steps along the tab order once the current
     // handler has returned, as typed Tab keys would.
     void postTabs(int count);
+
+    // Tab goes through the controls in reading order (top to bottom, left to right),
+    // then through `commandRow()`; laid out again at each show, after the words moved.
+    void useReadingOrder() { readingOrder_ = true; }
+    virtual std::vector<QWidget*> commandRow() const { return {}; }
+    // A small window laid over another (a note, a question): shown by a key, it takes
+    // the focus from the control pressed, and gives it back when it hides.
+    void returnFocusOnHide() { returnsFocus_ = true; }
+    // Escape: what a click on the window's background does. Nothing by default.
+    virtual void escapePressed() { }
 
     void paintEvent(QPaintEvent* event) override;
     // Enter on a focused command button presses it, as Space does.
@@ -79,6 +94,9 @@ private:
     bool wipePending_ = false;
     bool showingWipe_ = false;
     quint64 shownOrder_ = 0;
+    bool readingOrder_ = false;
+    bool returnsFocus_ = false;
+    QPointer<QWidget> opener_;
 };
 
 }  // namespace ui
