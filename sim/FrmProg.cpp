@@ -22,7 +22,64 @@ using model::Slider;
 
 namespace {
 
-const QColor kLightGrey(192, 192, 192);
+const QColor kLightGrey(192, 192, 192);  // the form's palette too
+
+// The design's fonts, which a form cannot hold: sizes in fractions of a point, the face
+// that stands in for the design name. The window's own first.
+struct DesignFont {
+    const char* control;
+    const char* family;
+    qreal points;
+    bool bold;
+};
+// clang-format off
+constexpr DesignFont kDesignFonts[] = {
+    {"FrmProg", "MS Sans Serif", 8.25, false},
+    {"LabelBz", "MS Sans Serif", 9.75, true},
+    {"Label7", "MS Serif", 6, false},
+};
+// clang-format on
+
+void applyDesignFonts(QWidget& window)
+{
+    for (const DesignFont& f : kDesignFonts) {
+        QWidget* control = window.objectName() == QLatin1String(f.control)
+            ? &window
+            : window.findChild<QWidget*>(QLatin1String(f.control));
+        control->setFont(ui::designFont(QString::fromLatin1(f.family), f.points, f.bold));
+    }
+}
+
+// The pictures the simulation draws for the charge, its shadow, sprite and mask.
+void showChargePictures(Ui::FrmProg& form)
+{
+    const ChargePictures& pics = ChargePictures::get();
+    form.PicCharge_0->setPixmap(ChargePictures::shown(pics.charge[0]));
+    form.PicCharge_1->setPixmap(ChargePictures::shown(pics.charge[1]));
+    form.PicShadow_0->setPixmap(ChargePictures::shown(pics.shadow[0]));
+    form.PicShadow_1->setPixmap(ChargePictures::shown(pics.shadow[1]));
+    form.PicSprite_0->setPixmap(ChargePictures::shown(pics.sprite[0]));
+    form.PicSprite_1->setPixmap(ChargePictures::shown(pics.sprite[1]));
+    form.PicMask_0->setPixmap(ChargePictures::shown(pics.mask[0]));
+    form.PicMask_1->setPixmap(ChargePictures::shown(pics.mask[1]));
+}
+
+SceneControls sceneControls(Ui::FrmProg& form)
+{
+    SceneControls sc;
+    sc.axes = {form.LineX, form.LineY, form.LineZ, form.LineXn, form.LineYn, form.LineZn};
+    sc.axisLabels = {form.LabAxisX, form.LabAxisY, form.LabAxisZ};
+    sc.e = {{{form.Line7, form.Line8, form.Line9},
+             {form.Line4, form.Line5, form.Line6},
+             {form.Line10, form.Line11, form.Line12}}};
+    sc.bz = {form.Line13, form.Line15, form.Line14};
+    sc.v = {{{form.Line16, form.Line17, form.Line18},
+             {form.Line19, form.Line20, form.Line21},
+             {form.Line22, form.Line24, form.Line23}}};
+    sc.charge = {form.PicCharge_0, form.PicCharge_1};
+    sc.shadow = {form.PicShadow_0, form.PicShadow_1};
+    return sc;
+}
 
 // A value label as wide as the widest value its slider can show, so none is cut; the
 // slider gives up the room on its left and keeps its right end. The design's width
@@ -67,96 +124,19 @@ FrmProg::FrmProg(shell::Program& program)
       ui_(std::make_unique<Ui::FrmProg>()),
       run_(model::AreaSize{537, 305})
 {
+    // The form holds the look (palette, the groups' filled grounds, cursors, accessible
+    // texts, the sliders' keyboard); the fonts come from their table.
     ui_->setupUi(this);
     setObjectName(QStringLiteral("FrmProg"));
     // The design size is the client area; the window stays sizable.
     resize(552, 372);
-    setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kLightGrey);
-    grey.setColor(QPalette::Button, kLightGrey);
-    setPalette(grey);
-    ui_->LabelBz->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 9.75, true));
-    ui_->Label7->setFont(ui::designFont(QStringLiteral("MS Serif"), 6));
-    for (QWidget* group : {static_cast<QWidget*>(ui_->FramePar1),
-                           static_cast<QWidget*>(ui_->FrameBz),
-                           static_cast<QWidget*>(ui_->FrameE),
-                           static_cast<QWidget*>(ui_->FramePos),
-                           static_cast<QWidget*>(ui_->FrameVel)})
-        group->setAutoFillBackground(true);
-    // Caption labels of the E and position groups, and the axis labels, fit their text.
-    for (QLabel* l : {ui_->LabelBz,
-                      ui_->LabelEx,
-                      ui_->LabelEy,
-                      ui_->LabelEz,
-                      ui_->LabelX,
-                      ui_->LabelY,
-                      ui_->LabelZ,
-                      ui_->LabAxisX,
-                      ui_->LabAxisY,
-                      ui_->LabAxisZ})
-        l->adjustSize();
-
-    PicCharge = {ui_->PicCharge_0, ui_->PicCharge_1};
-    PicShadow = {ui_->PicShadow_0, ui_->PicShadow_1};
-    OpPosNeg = {ui_->OpPosNeg_0, ui_->OpPosNeg_1};
-    HScrollE = {ui_->HScrollEx, ui_->HScrollEy, ui_->HScrollEz};
-    HScrollv = {ui_->HScrollvx, ui_->HScrollvy, ui_->HScrollvz};
-    LabValE = {ui_->LabValEx, ui_->LabValEy, ui_->LabValEz};
-    LabValv = {ui_->LabValvx, ui_->LabValvy, ui_->LabValvz};
-    LabelE = {ui_->LabelEx, ui_->LabelEy, ui_->LabelEz};
-    HScrollPos = {ui_->HScrollX, ui_->HScrollY, ui_->HScrollZ};
-    LabValPos = {ui_->LabValX, ui_->LabValY, ui_->LabValZ};
-    const auto field = [](int v) { return ParameterPanel::fieldText(model::fieldFromSlider(v)); };
-    const auto velocity = [](int v) { return ParameterPanel::velocityText(model::velocityFromSlider(v)); };
-    fitValueLabel(*ui_->LabValBz, *ui_->HScrollBz, field);
-    for (int k = 0; k < 3; ++k) {
-        fitValueLabel(*LabValE[k], *HScrollE[k], field);
-        fitValueLabel(*LabValv[k], *HScrollv[k], velocity);
-    }
-
-    const ChargePictures& pics = ChargePictures::get();
-    for (int k = 0; k < 2; ++k) {
-        PicCharge[k]->setPixmap(ChargePictures::shown(pics.charge[k]));
-        PicShadow[k]->setPixmap(ChargePictures::shown(pics.shadow[k]));
-        PicCharge[k]->setCursor(Qt::PointingHandCursor);
-        PicCharge[k]->installEventFilter(this);
-    }
-    ui_->PicSprite_0->setPixmap(ChargePictures::shown(pics.sprite[0]));
-    ui_->PicSprite_1->setPixmap(ChargePictures::shown(pics.sprite[1]));
-    ui_->PicMask_0->setPixmap(ChargePictures::shown(pics.mask[0]));
-    ui_->PicMask_1->setPixmap(ChargePictures::shown(pics.mask[1]));
+    applyDesignFonts(*this);
+    collectControlArrays();
+    fitToText();
+    showChargePictures(*ui_);
     ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
-    const QString sign[2] = {QStringLiteral("positif"), QStringLiteral("negatif")};
-    for (int k = 0; k < 2; ++k) {
-        PicCharge[k]->setAccessibleDescription(
-            QStringLiteral("Partikel bermuatan %1; seret untuk memindahkannya").arg(sign[k]));
-        PicShadow[k]->setAccessibleDescription(QStringLiteral("Bayangan partikel pada bidang xy"));
-    }
-    ui_->PicSprite_0->setAccessibleName(tr("Partikel positif"));
-    ui_->PicSprite_1->setAccessibleName(tr("Partikel negatif"));
-    ui_->PicMask_0->setAccessibleName(tr("Bentuk partikel positif"));
-    ui_->PicMask_1->setAccessibleName(tr("Bentuk partikel negatif"));
-    PicShadow[0]->setAccessibleName(tr("Bayangan partikel positif"));
-    PicShadow[1]->setAccessibleName(tr("Bayangan partikel negatif"));
-    ui_->PicSprite_0->setAccessibleDescription(QStringLiteral("Gambar partikel positif yang bergerak"));
-    ui_->PicSprite_1->setAccessibleDescription(QStringLiteral("Gambar partikel negatif yang bergerak"));
-    ui_->PicMask_0->setAccessibleDescription(QStringLiteral("Bentuk partikel positif"));
-    ui_->PicMask_1->setAccessibleDescription(QStringLiteral("Bentuk partikel negatif"));
 
-    SceneControls sc;
-    sc.axes = {ui_->LineX, ui_->LineY, ui_->LineZ, ui_->LineXn, ui_->LineYn, ui_->LineZn};
-    sc.axisLabels = {ui_->LabAxisX, ui_->LabAxisY, ui_->LabAxisZ};
-    sc.e = {{{ui_->Line7, ui_->Line8, ui_->Line9},
-             {ui_->Line4, ui_->Line5, ui_->Line6},
-             {ui_->Line10, ui_->Line11, ui_->Line12}}};
-    sc.bz = {ui_->Line13, ui_->Line15, ui_->Line14};
-    sc.v = {{{ui_->Line16, ui_->Line17, ui_->Line18},
-             {ui_->Line19, ui_->Line20, ui_->Line21},
-             {ui_->Line22, ui_->Line24, ui_->Line23}}};
-    sc.charge = PicCharge;
-    sc.shadow = PicShadow;
-    sceneLayout_ = std::make_unique<SceneLayout>(sc);
+    sceneLayout_ = std::make_unique<SceneLayout>(sceneControls(*ui_));
     panel_ = std::make_unique<ParameterPanel>(PanelControls{ui_->FramePar1,
                                                             ui_->FrameBz,
                                                             ui_->FrameE,
@@ -165,6 +145,8 @@ FrmProg::FrmProg(shell::Program& program)
                                                             ui_->ComReset,
                                                             ui_->ComClose,
                                                             ui_->LabelBz});
+    for (QLabel* charge : PicCharge)
+        charge->installEventFilter(this);
 
     ui_->DrawBg->setSource(&scene_, QPoint(8, 8));
     ui_->DrawBg->setAcceptedFormat(QLatin1String(ChargeMimeType));
@@ -200,18 +182,48 @@ FrmProg::FrmProg(shell::Program& program)
     connect(ui_->HScrollDel, &QScrollBar::valueChanged, this, &FrmProg::HScrollDel_Change);
     for (int i = 0; i < 2; ++i)
         connect(OpPosNeg[i], &QRadioButton::clicked, this, [this, i] { OpPosNeg_Click(i); });
-    // The sliders take the keyboard too, the right arrow moving towards the maximum.
-    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
-        if (!bar->objectName().startsWith(QLatin1String("HScroll")))
-            continue;  // the combo box's own
-        bar->setFocusPolicy(Qt::StrongFocus);
-        bar->setInvertedControls(false);
-    }
     wireSliders();
     readControls();
 
     Form_Load();
     // The pending first resize lays out the scene when the window is shown.
+}
+
+void FrmProg::collectControlArrays()
+{
+    PicCharge = {ui_->PicCharge_0, ui_->PicCharge_1};
+    PicShadow = {ui_->PicShadow_0, ui_->PicShadow_1};
+    OpPosNeg = {ui_->OpPosNeg_0, ui_->OpPosNeg_1};
+    HScrollE = {ui_->HScrollEx, ui_->HScrollEy, ui_->HScrollEz};
+    HScrollv = {ui_->HScrollvx, ui_->HScrollvy, ui_->HScrollvz};
+    LabValE = {ui_->LabValEx, ui_->LabValEy, ui_->LabValEz};
+    LabValv = {ui_->LabValvx, ui_->LabValvy, ui_->LabValvz};
+    LabelE = {ui_->LabelEx, ui_->LabelEy, ui_->LabelEz};
+    HScrollPos = {ui_->HScrollX, ui_->HScrollY, ui_->HScrollZ};
+    LabValPos = {ui_->LabValX, ui_->LabValY, ui_->LabValZ};
+}
+
+void FrmProg::fitToText()
+{
+    // Caption labels of the E and position groups, and the axis labels, fit their text.
+    for (QLabel* l : {ui_->LabelBz,
+                      ui_->LabelEx,
+                      ui_->LabelEy,
+                      ui_->LabelEz,
+                      ui_->LabelX,
+                      ui_->LabelY,
+                      ui_->LabelZ,
+                      ui_->LabAxisX,
+                      ui_->LabAxisY,
+                      ui_->LabAxisZ})
+        l->adjustSize();
+    const auto field = [](int v) { return ParameterPanel::fieldText(model::fieldFromSlider(v)); };
+    const auto velocity = [](int v) { return ParameterPanel::velocityText(model::velocityFromSlider(v)); };
+    fitValueLabel(*ui_->LabValBz, *ui_->HScrollBz, field);
+    for (int k = 0; k < 3; ++k) {
+        fitValueLabel(*LabValE[k], *HScrollE[k], field);
+        fitValueLabel(*LabValv[k], *HScrollv[k], velocity);
+    }
 }
 
 FrmProg::~FrmProg()

@@ -81,6 +81,8 @@ private:
     void FrameE_MouseMove();
 
     // The pieces the handlers share.
+    void collectControlArrays();
+    void fitToText();  // captions and value labels as wide as their text
     void wireSliders();
     void readControls();
     bool runPass();
