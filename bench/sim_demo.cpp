@@ -33,6 +33,8 @@ public:
     void messageBox(QWidget*, Icon, const QString&, const QString&) override { }
     ui::PrintOutcome printImage(const QImage&, const QString&, const QString&) override { return {}; }
     QDateTime now() override { return QDateTime::currentDateTime(); }
+    QString savedLanguage() override { return {}; }
+    void saveLanguage(const QString&) override { }
 };
 
 double cpuSeconds()

@@ -69,10 +69,10 @@ FrmIsi5::FrmIsi5(shell::Program& program)
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         palette.setColor(QPalette::Window, Qt::white);
         LabKasus[i]->setPalette(palette);
-        LabKasus[i]->adjustSize();
         connect(LabKasus[i], &ui::LinkLabel::clicked, this, [this, i] { LabKasus_Click(i); });
     }
 
+    fitQuestionLabels();
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -82,6 +82,18 @@ FrmIsi5::FrmIsi5(shell::Program& program)
 }
 
 FrmIsi5::~FrmIsi5() = default;
+
+void FrmIsi5::fitQuestionLabels()
+{
+    for (ui::LinkLabel* label : LabKasus)
+        label->adjustSize();
+}
+
+void FrmIsi5::retranslate()
+{
+    ui_->retranslateUi(this);
+    fitQuestionLabels();
+}
 
 void FrmIsi5::Form_Load()
 {
@@ -143,9 +155,7 @@ void FrmIsi5::showTrajectoryQuestion(int question)
     if (answers.SoalDijawab(question))
         page->setMarked(answers.PilihanSoal(question), true);
     page->move(kQuestionPagePlace);
-    page->setLegend(QString::fromUtf8(setup.legend));
-    page->setOptionCaption(4, QString::fromUtf8(setup.option4));
-    page->setOptionCaption(1, QString::fromUtf8(setup.option1));
+    page->setTexts(setup.legend, setup.option4, setup.option1);
     page->showForCase();
 }
 

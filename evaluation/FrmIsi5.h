@@ -29,6 +29,8 @@ public:
 
 private:
     void Form_Load();
+    void fitQuestionLabels();
+    void retranslate() override;
     void Timer1_Timer();
     void LabKasus_Click(int index);
     void ComPgUp_Click();

@@ -46,14 +46,7 @@ FrmIsi6::FrmIsi6(shell::Program& program)
     ui_->setupUi(this);
     ensurePolished();  // the style sheets' faces, before anything is measured
     ui_->Text6->document()->setDocumentMargin(0);
-    // The captions take the width their face needs, so none is cut off.
-    for (QLabel* caption : {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label7})
-        caption->adjustSize();
-    for (QLineEdit* box : {ui_->Text2, ui_->Text5}) {
-        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->text()) + 4);
-        box->adjustSize();
-        box->setCursorPosition(0);
-    }
+    fitCaptions();
     setCommandRow({ui_->ComExit, ui_->ComIsi, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     for (int i = 1; i <= model::kQuestionCount; ++i)
         Label1[i] = findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
@@ -63,11 +56,32 @@ FrmIsi6::FrmIsi6(shell::Program& program)
 
 FrmIsi6::~FrmIsi6() = default;
 
+void FrmIsi6::fitCaptions()
+{
+    // The captions take the width their face needs, so none is cut off.
+    for (QLabel* caption : {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label7})
+        caption->adjustSize();
+    for (QLineEdit* box : {ui_->Text2, ui_->Text5}) {
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->text()) + 4);
+        box->adjustSize();
+        box->setCursorPosition(0);
+    }
+}
+
+void FrmIsi6::retranslate()
+{
+    ui_->retranslateUi(this);
+    fitCaptions();
+    if (shown_)
+        showScore(shown_->score, shown_->testTime);
+}
+
 void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
 {
+    shown_ = Shown{score, testTime};
     for (int i = 1; i <= model::kQuestionCount; ++i) {
         const bool right = score.BetulSalah[i] == 1;
-        Label1[i]->setText(right ? QStringLiteral("betul") : QStringLiteral("salah"));
+        Label1[i]->setText(right ? tr("betul") : tr("salah"));
         Label1[i]->setStyleSheet(right ? QStringLiteral("color: rgb(0, 0, 0); font: 8.25pt \"MS Sans Serif\";")
                                        : QStringLiteral("color: rgb(255, 0, 0); font: 8.25pt \"MS Sans Serif\";"));
     }

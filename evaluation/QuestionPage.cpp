@@ -19,6 +19,18 @@ const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
 
+// The form names the piece of the main part's text that a second part follows; a
+// translation may write that piece's decimal comma as a point.
+bool startsWithLead(const QString& text, const QString& lead)
+{
+    if (text.size() < lead.size())
+        return false;
+    for (qsizetype i = 0; i < lead.size(); ++i)
+        if (text[i] != lead[i] && !(lead[i] == u',' && text[i] == u'.'))
+            return false;
+    return true;
+}
+
 void setColours(QWidget& widget, const QColor& text, const QColor& ground)
 {
     QPalette palette = widget.palette();
@@ -62,13 +74,25 @@ void QuestionPage::setUpOptions()
         label->setFont(font);
         label->setAutoFillBackground(true);
         setColours(*label, kRed, kWhite);
-        label->adjustSize();
         connect(label, &ui::LinkLabel::clicked, this, [this, i] { LabOP_Click(i); });
     }
     for (int i = 1; i <= 5; ++i)
         if (auto* picture = findChild<ui::LinkLabel*>(QStringLiteral("ImgOp_%1").arg(i)))
             connect(picture, &ui::LinkLabel::clicked, this, [this, i] { ImgOp_Click(i); });
+    fitOptions();
+}
+
+void QuestionPage::fitOptions()
+{
+    for (QLabel* label : labOP_)
+        if (label)
+            label->adjustSize();
     placeParts();
+}
+
+void QuestionPage::textsTranslated()
+{
+    fitOptions();
 }
 
 void QuestionPage::placeParts()
@@ -94,10 +118,11 @@ void QuestionPage::placeParts()
                 {part, anchor, placement.section(QLatin1Char(':'), 0, 0), placement.section(QLatin1Char(':'), 1)});
         }
     }
-    for (const Placed& p : placed) {
+    for (Placed& p : placed) {
         const QString text = p.anchor->text();
-        if (p.placement == QLatin1String("under") || !text.startsWith(p.lead))
+        if (p.placement == QLatin1String("under") || !startsWithLead(text, p.lead))
             continue;
+        p.lead = text.left(p.lead.size());
         const QString rest = text.mid(p.lead.size());
         qsizetype gap = 0;
         while (gap < rest.size() && rest[gap] == QLatin1Char(' '))
@@ -158,7 +183,7 @@ void QuestionPage::answer(int index, model::ClickSource source)
     const model::ClickOutcome outcome =
         model::answerClick(table_.answers, memory_, program_.answers(), SoalHalaman_, index, source);
     if (outcome.warning)
-        program_.platform().messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Help"), *outcome.warning);
+        program_.platform().messageBox(this, ui::Platform::Icon::Exclamation, tr("Help"), *outcome.warning);
     for (int part : outcome.marked)
         setMarked(part, true);
     if (!outcome.right)

@@ -172,17 +172,29 @@ void FrmIsi51a::showCharge(int index)
     form().PicMuatan_1->setVisible(index == 1);
 }
 
-void FrmIsi51a::setLegend(const QString& legend)
+void FrmIsi51a::setTexts(const char* legend, const char* option4, const char* option1)
 {
-    form().Text2->setText(legend);
+    legend_ = legend;
+    option4_ = option4;
+    option1_ = option1;
+    showTexts();
 }
 
-void FrmIsi51a::setOptionCaption(int option, const QString& caption)
+void FrmIsi51a::showTexts()
 {
-    if (QLabel* label = LabOP(option)) {
-        label->setText(caption);
-        label->adjustSize();
-    }
+    if (legend_)
+        form().Text2->setText(tr(legend_));
+    for (const auto& [option, caption] : {std::pair{4, option4_}, std::pair{1, option1_}})
+        if (QLabel* label = LabOP(option); label && caption) {
+            label->setText(tr(caption));
+            label->adjustSize();
+        }
+}
+
+void FrmIsi51a::textsTranslated()
+{
+    showTexts();
+    QuestionPage::textsTranslated();
 }
 
 FrmIsi51k::FrmIsi51k(shell::Program& program)

@@ -20,10 +20,20 @@ public:
 
     void setArrowVisible(Arrow arrow, bool visible);
     void showCharge(int index);  // PicMuatan(index) shown, the other hidden
-    void setLegend(const QString& legend);
-    void setOptionCaption(int option, const QString& caption);
+    // The legend under the figure and the captions of options 4 and 1, as the table of
+    // set-ups writes them (marked with QT_TRANSLATE_NOOP in this class's context); the
+    // page shows them in the program's language, now and after every change of it.
+    void setTexts(const char* legend, const char* option4, const char* option1);
     using QuestionPage::clearMarks;
     using QuestionPage::setMarked;
+
+private:
+    void textsTranslated() override;
+    void showTexts();
+
+    const char* legend_ = nullptr;
+    const char* option4_ = nullptr;
+    const char* option1_ = nullptr;
 };
 
 // Question 5: five path pictures, each standing for an option together with its

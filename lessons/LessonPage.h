@@ -25,6 +25,12 @@ protected:
         connect(form_.ComIsi, &QPushButton::clicked, this, [this] { ComIsi_Click(); });
     }
 
+    void retranslate() override
+    {
+        form_.retranslateUi(this);
+        arrangeText(*this);
+    }
+
     virtual void ComPgUp_Click() = 0;
     virtual void ComPgDn_Click() = 0;
     virtual void ComIsi_Click() = 0;

@@ -24,7 +24,7 @@ Note::Note(shell::Program& program, const NoteContent& content)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    content.setUpForm(*this);
+    retranslateForm_ = content.setUpForm(*this);
     move(content.geometry.topLeft());
     setFixedSize(content.geometry.size());
 
@@ -41,6 +41,12 @@ Note::Note(shell::Program& program, const NoteContent& content)
     for (const NoteElement& element : content.elements)
         if (auto* link = findChild<ui::LinkLabel*>(QLatin1String(element.name)))
             connect(link, &ui::LinkLabel::clicked, this, [this, &element] { Element_Click(element.click); });
+}
+
+void Note::retranslate()
+{
+    retranslateForm_(*this);
+    arrangeText(*this);
 }
 
 void Note::Form_Paint()

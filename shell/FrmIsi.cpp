@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FrmIsi.h"
 
+#include "evaluation/model/RecordWords.h"
 #include "shell/context/PageSequence.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
@@ -15,10 +16,7 @@ FrmIsi::FrmIsi(Program& program)
       ui_(std::make_unique<Ui::FrmIsi>())
 {
     ui_->setupUi(this);
-    // Every entry sizes itself to its text; only the "I S I" box keeps its design size.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label != ui_->Label3)
-            label->adjustSize();
+    fitEntries();
     for (QPushButton* button : {ui_->ComPgUp, ui_->ComExit, ui_->ComPrint})
         button->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
 
@@ -38,6 +36,20 @@ FrmIsi::FrmIsi(Program& program)
 }
 
 FrmIsi::~FrmIsi() = default;
+
+void FrmIsi::fitEntries()
+{
+    // Every entry sizes itself to its text; only the "I S I" box keeps its design size.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != ui_->Label3)
+            label->adjustSize();
+}
+
+void FrmIsi::retranslate()
+{
+    ui_->retranslateUi(this);
+    fitEntries();
+}
 
 void FrmIsi::Form_Load()
 {
@@ -67,7 +79,7 @@ void FrmIsi::LabHal5_Click()
     closeLessonWindows(windows());
     windows().close(win::FrmIsi3);
     StudyTime = ui::clockText(program().studyClock().elapsedSeconds());
-    program().record().write(this, QStringLiteral("waktu belajar : ") + StudyTime);
+    program().record().write(this, QLatin1String(record::kStudyTime) + StudyTime);
     windows().show(win::FrmIsi5);
 }
 

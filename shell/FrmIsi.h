@@ -22,6 +22,8 @@ public:
 
 private:
     void Form_Load();
+    void fitEntries();
+    void retranslate() override;
     void ComPgUp_Click();
     void LabHal1_Click();
     void LabHal5_Click();

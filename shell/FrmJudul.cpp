@@ -10,7 +10,9 @@
 #include "ui/TextSpan.h"
 #include "ui_judul.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -85,9 +87,44 @@ FrmJudul::FrmJudul(Program& program)
 
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
+    setUpLanguageChoice();
 }
 
 FrmJudul::~FrmJudul() = default;
+
+void FrmJudul::setUpLanguageChoice()
+{
+    // Each language by its own name, the same in every language.
+    QComboBox* choice = ui_->ComboBahasa;
+    for (const Language::Choice& language : Language::choices())
+        choice->addItem(language.name, language.code);
+    QPalette desktop = QApplication::palette(choice);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    choice->setPalette(desktop);
+    choice->setFont(sansSerif(8.25));
+    showLanguage();
+    connect(choice, &QComboBox::activated, this, &FrmJudul::ComboBahasa_Click);
+}
+
+void FrmJudul::showLanguage()
+{
+    ui_->ComboBahasa->view()->setAccessibleName(ui_->ComboBahasa->accessibleName());
+    const QSignalBlocker quiet(ui_->ComboBahasa);
+    ui_->ComboBahasa->setCurrentIndex(ui_->ComboBahasa->findData(program().language().current()));
+}
+
+void FrmJudul::ComboBahasa_Click(int index)
+{
+    program().language().choose(ui_->ComboBahasa->itemData(index).toString());
+}
+
+void FrmJudul::retranslate()
+{
+    ui_->retranslateUi(this);
+    showLanguage();
+    layWordsOverInstructions();
+    update();  // the title lines
+}
 
 void FrmJudul::setLooks()
 {
@@ -146,10 +183,14 @@ void FrmJudul::layWordsOverInstructions()
     const QString plain = text->toPlainText();
     // clang-format off
     const std::pair<QLineEdit*, QString> words[] = {
-        {ui_->Text1, QStringLiteral("command'")},
-        {ui_->Text2, QStringLiteral("highlight")},
-        {ui_->Text3, QStringLiteral("'click'")},
-        {ui_->Text4, QStringLiteral("'mouse'")},
+        //: Where the styled word "command" covers its twin in the instruction text (Text7): copy that piece of the translated text exactly.
+        {ui_->Text1, tr("command'")},
+        //: Where the styled word "highlight" covers its twin in the instruction text (Text7): copy that piece of the translated text exactly.
+        {ui_->Text2, tr("highlight")},
+        //: Where the styled word "click" covers its twin in the instruction text (Text7): copy that piece of the translated text exactly.
+        {ui_->Text3, tr("'click'")},
+        //: Where the styled word "mouse" covers its twin in the instruction text (Text7): copy that piece of the translated text exactly.
+        {ui_->Text4, tr("'mouse'")},
     };
     // clang-format on
     for (const auto& [box, token] : words) {
@@ -174,12 +215,12 @@ void FrmJudul::Form_Paint()
 void FrmJudul::Form_PaintText(QPainter& painter)
 {
     painter.setFont(ui::designFont(QStringLiteral("Arial"), 28, true, true));
-    static const char* const lines[] = {"Voltara", "dalam", "Kelvenar"};
+    //: The title's three lines, one per line: the names stay as they are.
+    const QStringList lines = tr("Voltara\ndalam\nKelvenar").split(u'\n');
     const auto print = [&](QRgb colour, int x, int y) {
         painter.setPen(QColor(colour));
-        for (int i = 0; i < 3; ++i)
-            painter.drawText(
-                QRect(x, y + 50 * i, width(), 60), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(lines[i]));
+        for (int i = 0; i < lines.size(); ++i)
+            painter.drawText(QRect(x, y + 50 * i, width(), 60), Qt::AlignLeft | Qt::AlignTop, lines[i]);
     };
     print(kBlack, 48, 50);
     print(kWhite, 42, 44);
@@ -214,9 +255,11 @@ void FrmJudul::ComPgUp_Click()
         platform.beep();
         platform.messageBox(this,
                             ui::Platform::Icon::Exclamation,
-                            QStringLiteral("Error"),
-                            QStringLiteral("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
+                            tr("Error"),
+                            tr("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
         postTabs(7);
+        // The Tabs leave the entry box with the focus, whatever else the tab order holds.
+        QMetaObject::invokeMethod(ui_->Text5, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
         return;
     }
     // A record that cannot be written has been reported; the learner stays here.

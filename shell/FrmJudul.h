@@ -29,6 +29,10 @@ private:
     void ComPgUp_Click();
     void setPanelVisible(bool visible);
     void layWordsOverInstructions();
+    void setUpLanguageChoice();
+    void showLanguage();
+    void ComboBahasa_Click(int index);
+    void retranslate() override;
 
     std::unique_ptr<Ui::FrmJudul> ui_;
     bool pagesBehindMade_ = false;

@@ -8,7 +8,9 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
 
 namespace ui {
 
@@ -24,6 +26,7 @@ void QtPlatform::messageBox(QWidget* parent, Icon icon, const QString& title, co
                     text,
                     QMessageBox::Ok,
                     parent);
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("ui::QtPlatform", "OK"));
     box.exec();
 }
 
@@ -76,6 +79,25 @@ PrintOutcome savePdfPage(const QImage& image, const QString& title, const QStrin
     if (!file.commit())
         return failed(file.errorString());
     return {PrintOutcome::Kind::SavedAsPdf, {}, {}};
+}
+
+namespace {
+// ~/.config/voltara/voltara.conf
+const QString kSettingsName = QStringLiteral("voltara");
+const QString kLanguageKey = QStringLiteral("language");
+}  // namespace
+
+QString QtPlatform::savedLanguage()
+{
+    const QSettings settings(kSettingsName, kSettingsName);
+    return settings.value(kLanguageKey).toString();
+}
+
+void QtPlatform::saveLanguage(const QString& code)
+{
+    QSettings settings(kSettingsName, kSettingsName);
+    settings.setValue(kLanguageKey, code);
+    settings.sync();
 }
 
 QDateTime QtPlatform::now()

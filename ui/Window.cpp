@@ -84,6 +84,13 @@ void Window::closeEvent(QCloseEvent* event)
     QTimer::singleShot(0, this, [this] { closeRequested(); });
 }
 
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void Window::closeRequested()
 {
     registry_.close(id_);

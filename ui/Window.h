@@ -43,6 +43,9 @@ protected:
     // stays sharp when the design is scaled up. Runs after Form_Paint, never during a wipe.
     virtual void Form_PaintText(QPainter&) { }
     virtual void Form_Resize() { }
+    // The program's language has changed: the window sets its texts again, in the new
+    // language, and lays them out anew.
+    virtual void retranslate() { }
 
     // Moves the keyboard focus `count` steps along the tab order once the current
     // handler has returned, as typed Tab keys would.
@@ -53,6 +56,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // The title bar's close box; by default it closes this window.
     virtual void closeRequested();

@@ -2,6 +2,7 @@
 #include "shell/context/RecordFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,18 +25,20 @@ QString reasonFor(int error, const QString& name)
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("ruang penyimpanan sudah penuh.");
+        return QCoreApplication::translate("shell::RecordFile", "ruang penyimpanan sudah penuh.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("tidak ada izin untuk menulis berkas ini.");
+        return QCoreApplication::translate("shell::RecordFile", "tidak ada izin untuk menulis berkas ini.");
     case EROFS:
-        return QStringLiteral("tempat penyimpanan hanya dapat dibaca.");
+        return QCoreApplication::translate("shell::RecordFile", "tempat penyimpanan hanya dapat dibaca.");
     case ELOOP:
-        return QStringLiteral("%1 adalah tautan simbolik; catatan tidak ditulis lewat tautan.").arg(name);
+        return QCoreApplication::translate("shell::RecordFile",
+                                           "%1 adalah tautan simbolik; catatan tidak ditulis lewat tautan.")
+            .arg(name);
     case kNotRegular:
     case ENXIO:
     case EISDIR:
-        return QStringLiteral("%1 bukan berkas biasa.").arg(name);
+        return QCoreApplication::translate("shell::RecordFile", "%1 bukan berkas biasa.").arg(name);
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -53,7 +56,8 @@ RecordFile::~RecordFile()
 Failure RecordFile::failure(int error) const
 {
     const QString name = QFileInfo(fileName_).fileName();
-    return {QStringLiteral("Berkas catatan %1 tidak dapat dibuka atau ditulis: %2").arg(name, reasonFor(error, name))};
+    return {QCoreApplication::translate("shell::RecordFile", "Berkas catatan %1 tidak dapat dibuka atau ditulis: %2")
+                .arg(name, reasonFor(error, name))};
 }
 
 std::optional<Failure> RecordFile::open()
