@@ -9,6 +9,8 @@
 #include "ui/TextFormat.h"
 #include "ui_isi.h"
 
+#include <algorithm>
+
 namespace shell {
 
 FrmIsi::FrmIsi(Program& program)
@@ -39,10 +41,16 @@ FrmIsi::~FrmIsi() = default;
 
 void FrmIsi::fitEntries()
 {
-    // Every entry sizes itself to its text; only the "I S I" box keeps its design size.
+    // Every entry sizes itself to its text; the "I S I" box keeps its design place and
+    // grows to the right and down only as far as its caption needs.
     for (QLabel* label : findChildren<QLabel*>())
         if (label != ui_->Label3)
             label->adjustSize();
+    QLabel* box = ui_->Label3;
+    if (!boxSize_.isValid())
+        boxSize_ = box->size();
+    box->ensurePolished();
+    box->resize(boxSize_.expandedTo(box->sizeHint()));
 }
 
 void FrmIsi::retranslate()

@@ -32,6 +32,7 @@ private:
 
     std::unique_ptr<Ui::FrmIsi> ui_;
     QString StudyTime;
+    QSize boxSize_;  // the "I S I" box as the form draws it
 };
 
 }  // namespace shell

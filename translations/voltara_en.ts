@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Evaluasi</source>
-        <translation>Evaluation</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source> &gt;</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Di dalam program ini kuat medan {Label4}ditunjukkan oleh panjang vektor {Label5}yang mempunyai arah tertentu di dalam ruang. Pengaruh medan magnet pada suatu benda, misalnya pada muatan yang bergerak, bergantung pada kuat medan itu.</source>
-        <translation>In this program the strength of the field {Label4}is shown by the length of the vector {Label5}which has a definite direction in space. The effect of a magnetic field on a body, for example on a moving charge, depends on the strength of the field.</translation>
+        <translation>In this program the field strength {Label4}is shown by the length of the vector {Label5}which points in a definite direction in space. The effect of a magnetic field on a body, a moving charge for example, depends on the field strength.</translation>
     </message>
     <message>
         <source>B </source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Besar gaya magnet yang membelokkan muatan itu diperoleh dari perkalian vektor:</source>
-        <translation>The magnitude of the magnetic force that deflects the charge follows from the vector product:</translation>
+        <translation>The magnitude of the deflecting magnetic force follows from the vector product:</translation>
     </message>
     <message>
         <source>F = q v B sin {Label12}</source>
@@ -589,7 +589,7 @@
     <name>FrmIsi23</name>
     <message>
         <source>Gerak sikloid</source>
-        <translation>Cycloidal motion</translation>
+        <translation>Cycloid motion</translation>
     </message>
     <message>
         <source>Lintasan sikloid</source>
@@ -675,7 +675,7 @@
     </message>
     <message>
         <source>Evaluasi</source>
-        <translation>Evaluation</translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>6</source>
@@ -1713,7 +1713,7 @@
     <name>evaluation::FrmIsi51a</name>
     <message>
         <source>( vy , vz = kec. partikel , Bz = medan magnet )</source>
-        <translation>( vy , vz = particle velocity , Bz = magnetic field )</translation>
+        <translation>( vy , vz = velocity , Bz = magnetic field )</translation>
     </message>
     <message>
         <source>garis lurus</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
         <source>( vy = kec. partikel, Ex = medan listrik )</source>
-        <translation>( vy = particle velocity, Ex = electric field )</translation>
+        <translation>( vy = velocity, Ex = electric field )</translation>
     </message>
     <message>
         <source>( Bz = medan magnet )</source>
