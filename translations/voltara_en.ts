@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Jadi gaya magnet bergantung langsung pada kecepatan partikel dan pada jenis {Label1_2} dan gaya itu {Label6}</source>
-        <translation>So the magnetic force depends directly on the velocity of the particle and on the sign of its {Label1_2} and the force {Label6}</translation>
+        <translation>So the magnetic force depends directly on the velocity of the particle and on its {Label1_2} and the force {Label6}</translation>
     </message>
     <message>
         <source>muatan,</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Di dalam program ini kuat medan {Label4}ditunjukkan oleh panjang vektor {Label5}yang mempunyai arah tertentu di dalam ruang. Pengaruh medan magnet pada suatu benda, misalnya pada muatan yang bergerak, bergantung pada kuat medan itu.</source>
-        <translation>In this program the field strength {Label4}is shown by the length of the vector {Label5}which points in a definite direction in space. The effect of a magnetic field on a body, a moving charge for example, depends on the field strength.</translation>
+        <translation>In this program the field strength {Label4}is shown by the length of a vector {Label5}with a definite direction in space. The effect of a magnetic field on a body, a moving charge for example, depends on the field strength.</translation>
     </message>
     <message>
         <source>B </source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>Medan listrik {Label5} didefinisikan secara operasional dengan sebuah {Label3_0} uji positif yang diam di suatu titik P. Bila gaya listrik{Label28} bekerja pada {Label3_1} itu, maka di titik P terdapat {Label9} {Label25}, yaitu vektor {Label6} yang memenuhi hubungan berikut:</source>
-        <translation>The electric field {Label5} is defined operationally with a positive test {Label3_0} at rest at a point P. If an electric force{Label28} acts on this {Label3_1}, there is an {Label9} {Label25} at the point P: the vector {Label6} given by the following relation:</translation>
+        <translation>The electric field {Label5} is defined operationally with a positive test {Label3_0} at rest at a point P. If an electric force{Label28} acts on this {Label3_1}, then at P there is an {Label9} {Label25}, the vector {Label6} defined by the following relation:</translation>
     </message>
     <message>
         <source>E</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Persamaan ini kadang-kadang disebut persamaan Lorentz.</source>
-        <translation>This equation is sometimes called the Lorentz force law.</translation>
+        <translation>This equation is known as the Lorentz force law.</translation>
     </message>
     <message>
         <source>Dalam keadaan ini lintasan {Label3_4} dapat berupa {Label11} atau {Label10}.</source>
@@ -440,7 +440,7 @@
     </message>
     <message>
         <source>Arah E sama dengan arah gaya F, yaitu arah gerak awal muatan positif yang semula diam. Medan E didefinisikan dengan cara yang mirip dengan medan gravitasi g. Lintasan muatan di dalam medan listrik dapat berbentuk {Label3_0} Satuan E adalah N/C.</source>
-        <translation>The direction of E is that of the force F, the direction in which a positive charge at rest starts to move. The field E is defined much as the gravitational field g is. The path of a charge in an electric field can be a {Label3_0} The unit of E is the N/C.</translation>
+        <translation>The direction of E is that of the force F, the direction in which a positive charge at rest starts to move. The field E is defined in the same way as the gravitational field g. The path of a charge in an electric field can be a {Label3_0} The unit of E is N/C.</translation>
     </message>
     <message>
         <source>parabola.</source>
@@ -448,7 +448,7 @@
     </message>
     <message>
         <source>Dalam animasi, kuat medan E juga digambarkan sebagai vektor E yang berarah dalam ruang.</source>
-        <translation>In the animation the strength of the field E is drawn as a vector E with its direction in space.</translation>
+        <translation>In the animation, too, the field strength E is drawn as a vector E with a direction in space.</translation>
     </message>
 </context>
 <context>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Mula-mula gaya listrik akibat medan Ey mempercepat partikel. Medan magnet Bz kemudian membelokkan partikel melawan arah gaya listrik, sehingga partikel melambat dan akhirnya berhenti sesaat. Setelah itu gerak yang sama berulang, sehingga lintasan partikel berbentuk sikloid.</source>
-        <translation>At first the electric force of the field Ey speeds the particle up. The magnetic field Bz then bends its path round against the electric force, so that the particle slows down and comes to rest for an instant. Then the same motion repeats, and the path of the particle is a cycloid.</translation>
+        <translation>At first the electric force of the field Ey speeds the particle up. The magnetic field Bz then bends its path back against the electric force, so that the particle slows down and comes to rest for an instant. Then the same motion repeats, and the path of the particle is a cycloid.</translation>
     </message>
     <message>
         <source>Jalankan program animasi</source>
@@ -858,7 +858,7 @@
     </message>
     <message>
         <source>heliks</source>
-        <translation>helix</translation>
+        <translation>a helix</translation>
     </message>
     <message>
         <source>parabola</source>
@@ -866,7 +866,7 @@
     </message>
     <message>
         <source>sikloid</source>
-        <translation>cycloid</translation>
+        <translation>a cycloid</translation>
     </message>
     <message>
         <source>garis lurus</source>
@@ -982,7 +982,7 @@
     <name>FrmIsi51f</name>
     <message>
         <source>Sebuah elektron ditembakkan dengan kecepatan 10&lt;sup&gt;7&lt;/sup&gt; m/s sejajar dan tepat di tengah-tengah antara dua pelat sejajar yang panjangnya 2 cm dan jaraknya 1 cm, seperti pada gambar. Elektron itu tepat lolos melewati ujung pelat positif. Kuat medan listrik E di antara kedua pelat adalah :</source>
-        <translation>An electron is fired with a velocity of 10&lt;sup&gt;7&lt;/sup&gt; m/s parallel to two parallel plates, exactly midway between them; the plates are 2 cm long and 1 cm apart, as in the figure. The electron just clears the end of the positive plate. The electric field strength E between the plates is:</translation>
+        <translation>An electron is fired at 10&lt;sup&gt;7&lt;/sup&gt; m/s exactly midway between two parallel plates and parallel to them; the plates are 2 cm long and 1 cm apart, as in the figure. The electron just clears the end of the positive plate. The electric field strength E between the plates is:</translation>
     </message>
     <message>
         <source>+</source>
@@ -1095,7 +1095,7 @@
     <name>FrmIsi51j</name>
     <message>
         <source>Sebuah muatan positif bergerak sepanjang sumbu x memasuki daerah bermedan listrik E&lt;sub&gt;y&lt;/sub&gt; dan bermedan magnet B&lt;sub&gt;z&lt;/sub&gt; yang saling tegak lurus, seperti pada gambar. Agar muatan itu bergerak lurus tanpa dibelokkan, kecepatannya v&lt;sub&gt;x&lt;/sub&gt; harus sebesar :</source>
-        <translation>A positive charge moving along the x axis enters a region of an electric field E&lt;sub&gt;y&lt;/sub&gt; and a magnetic field B&lt;sub&gt;z&lt;/sub&gt; at right angles to each other, as in the figure. For the charge to go straight on without being deflected, its velocity v&lt;sub&gt;x&lt;/sub&gt; must be:</translation>
+        <translation>A positive charge moving along the x axis enters a region with an electric field E&lt;sub&gt;y&lt;/sub&gt; and a magnetic field B&lt;sub&gt;z&lt;/sub&gt; at right angles, as in the figure. To pass straight through undeflected, its velocity v&lt;sub&gt;x&lt;/sub&gt; must be:</translation>
     </message>
     <message>
         <source>x</source>
@@ -1134,7 +1134,7 @@
     <name>FrmIsi51k</name>
     <message>
         <source>Sebuah muatan positif mula-mula diam di titik asal, di dalam medan listrik E&lt;sub&gt;x&lt;/sub&gt; dan medan magnet B&lt;sub&gt;z&lt;/sub&gt; yang arahnya seperti pada gambar. Gambar manakah yang menunjukkan lintasan muatan itu?</source>
-        <translation>A positive charge is at rest at the origin at first, in an electric field E&lt;sub&gt;x&lt;/sub&gt; and a magnetic field B&lt;sub&gt;z&lt;/sub&gt; directed as in the figure. Which figure shows the path of the charge?</translation>
+        <translation>A positive charge starts from rest at the origin, in an electric field E&lt;sub&gt;x&lt;/sub&gt; and a magnetic field B&lt;sub&gt;z&lt;/sub&gt; directed as in the figure. Which figure shows the path of the charge?</translation>
     </message>
     <message>
         <source>x</source>
@@ -1275,7 +1275,7 @@
     <name>FrmIsi51q</name>
     <message>
         <source>Sebuah partikel bermuatan q dan bermassa m memasuki medan magnet homogen B yang searah sumbu z dengan komponen kecepatan v&lt;sub&gt;x&lt;/sub&gt; dan v&lt;sub&gt;z&lt;/sub&gt;, sehingga lintasannya berupa heliks seperti pada gambar. Jarak yang ditempuh partikel searah medan selama satu putaran adalah :</source>
-        <translation>A particle of charge q and mass m enters a uniform magnetic field B along the z axis with the velocity components v&lt;sub&gt;x&lt;/sub&gt; and v&lt;sub&gt;z&lt;/sub&gt;, so that its path is a helix, as in the figure. The distance it travels along the field in one revolution is:</translation>
+        <translation>A particle of charge q and mass m enters a uniform magnetic field B along the z axis with velocity components v&lt;sub&gt;x&lt;/sub&gt; and v&lt;sub&gt;z&lt;/sub&gt; and follows a helix, as in the figure. In one revolution it travels along the field a distance of:</translation>
     </message>
     <message>
         <source>2    m vx</source>
@@ -1721,7 +1721,7 @@
     </message>
     <message>
         <source>heliks</source>
-        <translation>helix</translation>
+        <translation>a helix</translation>
     </message>
     <message>
         <source>( Ey = medan listrik, Bz = medan magnet )</source>
