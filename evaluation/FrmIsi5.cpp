@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/FrmIsi5.h"
 
+#include "assets/Assets.h"
+
 #include "evaluation/FrmIsi6.h"
 #include "evaluation/TrajectorySetups.h"
 #include "evaluation/model/Scoring.h"
 #include "shell/context/Program.h"
+#include "translations/Catalogues.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Platform.h"
@@ -73,6 +76,8 @@ FrmIsi5::FrmIsi5(shell::Program& program)
     }
 
     fitQuestionLabels();
+    if (program.language().current() != QLatin1String(translations::kSourceLanguage))
+        showConstants();
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -93,6 +98,20 @@ void FrmIsi5::retranslate()
 {
     ui_->retranslateUi(this);
     fitQuestionLabels();
+    showConstants();
+}
+
+void FrmIsi5::showConstants()
+{
+    // The constants' pictures write their numbers the language's way (1,6 or 1.6).
+    const QString language = program().language().current();
+    const std::pair<QLabel*, const char*> pictures[] = {{ui_->Image1, "konstanta_e"},
+                                                        {ui_->Image2, "konstanta_me"},
+                                                        {ui_->Image3, "konstanta_mp"},
+                                                        {ui_->Image4, "konstanta_mn"}};
+    for (const auto& [label, name] : pictures)
+        label->setPixmap(
+            QPixmap(assets::forLanguage(QStringLiteral(":/assets/%1.svg").arg(QLatin1String(name)), language)));
 }
 
 void FrmIsi5::Form_Load()

@@ -30,6 +30,7 @@ public:
 private:
     void Form_Load();
     void fitQuestionLabels();
+    void showConstants();
     void retranslate() override;
     void Timer1_Timer();
     void LabKasus_Click(int index);

@@ -29,11 +29,14 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 // Rendered from their SVG at build time (assets/): the credits at 1x, 2x and 3x, sharp
-// on a scaled design, and the window icon at its usual sizes.
-QPixmap creditsPicture(qreal pixelRatio)
+// on a scaled design, in the language's own words where they have been drawn in it, and
+// the window icon at its usual sizes.
+QPixmap creditsPicture(qreal pixelRatio, const QString& language)
 {
     const int scale = std::clamp(static_cast<int>(std::ceil(pixelRatio - 0.01)), 1, 3);
-    QImage picture = assets::picture(QStringLiteral("credits@%1x").arg(scale).toLatin1().constData());
+    QImage picture = assets::picture(QStringLiteral("credits-%1@%2x").arg(language).arg(scale).toLatin1().constData());
+    if (picture.isNull())
+        picture = assets::picture(QStringLiteral("credits@%1x").arg(scale).toLatin1().constData());
     const QSize size = (QSizeF(144, 49) * pixelRatio).toSize();
     if (picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -83,7 +86,7 @@ FrmJudul::FrmJudul(Program& program)
     setLooks();
     ui::useStandInFaces(*this);
     setWindowIcon(titleIcon());
-    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF()));
+    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF(), program.language().current()));
 
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
@@ -121,6 +124,7 @@ void FrmJudul::ComboBahasa_Click(int index)
 void FrmJudul::retranslate()
 {
     ui_->retranslateUi(this);
+    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF(), program().language().current()));
     showLanguage();
     layWordsOverInstructions();
     update();  // the title lines

@@ -137,6 +137,8 @@ void TestLanguages::titleChoiceTranslatesOpenWindows()
     const QStringList note = faceOf(*f.windows().find(win::FrmIsi11));
     QVERIFY(readingText(f, win::FrmIsi1, "Label4").startsWith(QStringLiteral("Medan magnet adalah medan vektor.")));
 
+    auto* credits = f.control<QLabel>(win::FrmJudul, "Picture2");
+    const QImage indonesianCredits = credits->pixmap().toImage();
     auto* choice = f.control<QComboBox>(win::FrmJudul, "ComboBahasa");
     QCOMPARE(choice->currentText(), QStringLiteral("Bahasa Indonesia"));
     choice->setFocus();
@@ -148,6 +150,7 @@ void TestLanguages::titleChoiceTranslatesOpenWindows()
     QCOMPARE(choice->currentText(), QStringLiteral("English"));
     QCOMPARE(f.control<QLabel>(win::FrmJudul, "Label1")->text(), QStringLiteral("Enter your name or ID :"));
     QCOMPARE(f.windows().find(win::FrmJudul)->windowTitle(), QStringLiteral("3-D Visualization Program"));
+    QVERIFY(credits->pixmap().toImage() != indonesianCredits);  // drawn in English
     // The paragraph is laid out anew: its words and the link word laid into it.
     const QString english = readingText(f, win::FrmIsi1, "Label4");
     QVERIFY2(english.startsWith(QStringLiteral("The magnetic field is a vector field.")), qPrintable(english));
@@ -168,6 +171,7 @@ void TestLanguages::titleChoiceTranslatesOpenWindows()
     QCOMPARE(faceOf(*f.windows().find(win::FrmIsi1)), page);
     QCOMPARE(faceOf(*f.windows().find(win::FrmIsi11)), note);
     QCOMPARE(f.control<QLabel>(win::FrmJudul, "Label1")->text(), QStringLiteral("Isikan identitas anda :"));
+    QCOMPARE(credits->pixmap().toImage(), indonesianCredits);
 }
 
 void TestLanguages::choiceIsRememberedForTheNextStart_data()
