@@ -137,6 +137,9 @@ void FrmJudul::setLooks()
     const QColor white(255, 255, 255);
     const QColor yellow(255, 255, 0);
     colour(ui_->Label1, QColor(0, 0, 64), yellow);
+    QPalette caption = ui_->LabBahasa->palette();
+    caption.setColor(QPalette::WindowText, yellow);
+    ui_->LabBahasa->setPalette(caption);
     // The entry box keeps the desktop's own colours, its frame included, not the blue page's.
     QPalette desktop = QApplication::palette(ui_->Text5);
     desktop.setResolveMask(~QPalette::ResolveMask(0));

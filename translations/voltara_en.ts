@@ -1516,6 +1516,11 @@
         <source>&amp;Print</source>
         <translation>&amp;Print</translation>
     </message>
+    <message>
+        <source>Bahasa / Language :</source>
+        <extracomment>Beside the language choice on the title window: both names, the reader&apos;s language first</extracomment>
+        <translation>Language / Bahasa :</translation>
+    </message>
 </context>
 <context>
     <name>FrmPend</name>
