@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US">
+<TS version="2.1" language="en" sourcelanguage="id">
 <context>
     <name>FrmIsi</name>
     <message>
@@ -1845,6 +1845,10 @@ Kelvenar</translation>
         <source>Tuliskan nama/identitas Anda pada kolom yang tersedia.</source>
         <translation>Please type your name or ID in the box provided.</translation>
     </message>
+    <message>
+        <source>Identitas tidak boleh diawali dengan &quot;%1&quot;: kata itu dipakai oleh baris hasil di berkas catatan. Tuliskan nama/identitas Anda sendiri.</source>
+        <translation>An identity may not begin with &quot;%1&quot;: that word is used by the result lines of the record file. Please type your own name or ID.</translation>
+    </message>
 </context>
 <context>
     <name>shell::Language</name>
@@ -1902,6 +1906,10 @@ Kelvenar</translation>
     <message>
         <source>Berkas catatan %1 tidak dapat dibuka atau ditulis: %2</source>
         <translation>The record file %1 could not be opened or written: %2</translation>
+    </message>
+    <message>
+        <source>berkas ini sedang dipakai oleh program lain (jendela lain, atau komputer lain yang mencatat di folder yang sama). Tunggu sampai pelajar di sana selesai atau keluar, lalu coba lagi.</source>
+        <translation>the file is in use by another program (another window, or another computer recording in the same folder). Wait until the learner there has finished or left, then try again.</translation>
     </message>
 </context>
 <context>
