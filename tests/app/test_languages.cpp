@@ -8,6 +8,7 @@
 #include "translations/Catalogues.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -96,6 +97,8 @@ private slots:
     void choiceIsRememberedForTheNextStart_data();
     void choiceIsRememberedForTheNextStart();
     void titleShowsTheLanguageItStartsIn();
+    void messagesFollowTheLanguage_data();
+    void messagesFollowTheLanguage();
     void commandLine_data();
     void commandLine();
 };
@@ -220,6 +223,41 @@ void TestLanguages::titleShowsTheLanguageItStartsIn()
     f.confirmIdentity(QString());
     QCOMPARE(f.platform().messages.size(), 1);
     QCOMPARE(f.platform().messages.front().text, QStringLiteral("Please type your name or ID in the box provided."));
+}
+
+void TestLanguages::messagesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("unwritable");  // the record, a folder in its place
+    QTest::addColumn<QString>("savedAsPdf");  // a printout without a printer
+    QTest::newRow("id") << QStringLiteral("id")
+                        << QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: IDENT.DAT bukan "
+                                          "berkas biasa.")
+                        << QStringLiteral("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas ");
+    QTest::newRow("en") << QStringLiteral("en")
+                        << QStringLiteral("The record file IDENT.DAT could not be opened or written: IDENT.DAT is not "
+                                          "a regular file.")
+                        << QStringLiteral("No printer is installed. This page has been saved as the file ");
+}
+
+void TestLanguages::messagesFollowTheLanguage()
+{
+    // The boxes that the program context and the record file word, not a window.
+    QFETCH(QString, language);
+    QFETCH(QString, unwritable);
+    QFETCH(QString, savedAsPdf);
+    CoursewareFixture f;
+    f.program().language().use(language);
+    f.start();
+    f.platform().printer = testing::RecordingPlatform::Printer::Missing;
+    f.click(win::FrmJudul, "ComPrint");
+    QVERIFY(QDir().mkdir(f.recordPath()));
+    f.confirmIdentity(QStringLiteral("Ani"));
+    QCOMPARE(f.platform().messages.size(), 2);
+    QCOMPARE(f.platform().messages[0].title, QStringLiteral("Help"));
+    QVERIFY2(f.platform().messages[0].text.startsWith(savedAsPdf), qPrintable(f.platform().messages[0].text));
+    QCOMPARE(f.platform().messages[1].title, QStringLiteral("Error"));
+    QCOMPARE(f.platform().messages[1].text, unwritable);
 }
 
 void TestLanguages::commandLine_data()
