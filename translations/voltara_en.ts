@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Lintasan Siklotron dan Heliks</source>
-        <translation>Cyclotron Orbit and Helix</translation>
+        <translation>Cyclotron and Helical Paths</translation>
     </message>
     <message>
         <source>Program animasi (1)</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Lintasan Parabola dan Garis Lurus</source>
-        <translation>Parabola and Straight Line</translation>
+        <translation>Parabolic and Straight-Line Paths</translation>
     </message>
     <message>
         <source>Program animasi (2)</source>
@@ -61,11 +61,11 @@
     </message>
     <message>
         <source>Gerak Muatan dalam Medan Magnet dan Listrik </source>
-        <translation>Motion in Magnetic and Electric Fields </translation>
+        <translation>Motion of a Charge in Magnetic and Electric Fields </translation>
     </message>
     <message>
         <source>Lintasan Heliks dan Sikloid</source>
-        <translation>Helix and Cycloid</translation>
+        <translation>Helical and Cycloidal Paths</translation>
     </message>
     <message>
         <source>Program animasi (3)</source>
@@ -1330,7 +1330,7 @@
     </message>
     <message>
         <source>Jawaban yang benar :</source>
-        <translation>Correct answers :</translation>
+        <translation>Correct answers:</translation>
     </message>
     <message>
         <source>Jawaban yang benar (persen)</source>
@@ -1342,7 +1342,7 @@
     </message>
     <message>
         <source>Total waktu untuk mengerjakan soal :</source>
-        <translation>Total time for the test :</translation>
+        <translation>Total time for the test:</translation>
     </message>
     <message>
         <source>Total waktu untuk mengerjakan soal</source>
@@ -1461,7 +1461,7 @@
     </message>
     <message>
         <source>Isikan identitas anda :</source>
-        <translation>Enter your name or ID :</translation>
+        <translation>Enter your name or ID:</translation>
     </message>
     <message>
         <source>Isikan identitas anda</source>
@@ -1519,7 +1519,7 @@
     <message>
         <source>Bahasa / Language :</source>
         <extracomment>Beside the language choice on the title window: both names, the reader&apos;s language first</extracomment>
-        <translation>Language / Bahasa :</translation>
+        <translation>Language / Bahasa:</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Penguasaan materi Anda Bagus (B)</source>
-        <translation>Your command of the material is Good (B)</translation>
+        <translation>Your command of the material is good (B)</translation>
     </message>
     <message>
         <source>Penguasaan materi Anda sangat memuaskan (A)</source>
@@ -1893,7 +1893,7 @@ Kelvenar</translation>
     </message>
     <message>
         <source>tempat penyimpanan hanya dapat dibaca.</source>
-        <translation>the storage can only be read.</translation>
+        <translation>the storage is read-only.</translation>
     </message>
     <message>
         <source>%1 adalah tautan simbolik; catatan tidak ditulis lewat tautan.</source>

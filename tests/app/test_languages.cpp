@@ -151,7 +151,7 @@ void TestLanguages::titleChoiceTranslatesOpenWindows()
     QCOMPARE(f.program().language().current(), QStringLiteral("en"));
     QCOMPARE(f.platform().language, QStringLiteral("en"));
     QCOMPARE(choice->currentText(), QStringLiteral("English"));
-    QCOMPARE(f.control<QLabel>(win::FrmJudul, "Label1")->text(), QStringLiteral("Enter your name or ID :"));
+    QCOMPARE(f.control<QLabel>(win::FrmJudul, "Label1")->text(), QStringLiteral("Enter your name or ID:"));
     QCOMPARE(f.windows().find(win::FrmJudul)->windowTitle(), QStringLiteral("3-D Visualization Program"));
     QVERIFY(credits->pixmap().toImage() != indonesianCredits);  // drawn in English
     // The paragraph is laid out anew: its words and the link word laid into it.
@@ -203,7 +203,7 @@ void TestLanguages::choiceIsRememberedForTheNextStart()
         const QString error = QCoreApplication::translate("shell::FrmJudul", "Error");
         QCOMPARE(QCoreApplication::translate("FrmJudul", "Isikan identitas anda :"),
                  shown == kSource ? QStringLiteral("Isikan identitas anda :")
-                                  : QStringLiteral("Enter your name or ID :"));
+                                  : QStringLiteral("Enter your name or ID:"));
         QCOMPARE(error, QStringLiteral("Error"));
     }
     // Starting is no choice: what is remembered stays as it was.
