@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/FigureBox.h"
 
+#include "ui/Activation.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace evaluation {
 
-FigureBox::FigureBox(QWidget* parent) : QWidget(parent) { }
+FigureBox::FigureBox(QWidget* parent) : QWidget(parent)
+{
+    ui::presentAsPicture(*this);
+}
 
 void FigureBox::setLines(std::span<const FigureLine> lines)
 {
@@ -34,14 +39,6 @@ void FigureBox::setLineVisible(const QString& name, bool visible)
         if (name == QLatin1String(shown.line.name))
             shown.visible = visible;
     update();
-}
-
-bool FigureBox::isLineVisible(const QString& name) const
-{
-    for (const Shown& shown : lines_)
-        if (name == QLatin1String(shown.line.name))
-            return shown.visible;
-    return false;
 }
 
 void FigureBox::paintEvent(QPaintEvent*)

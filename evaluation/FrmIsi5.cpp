@@ -4,7 +4,9 @@
 #include "assets/Assets.h"
 
 #include "evaluation/FrmIsi6.h"
-#include "evaluation/TrajectorySetups.h"
+#include "evaluation/QuestionKeys.h"
+#include "evaluation/QuestionPages.h"
+#include "evaluation/WindowIds.h"
 #include "evaluation/model/Scoring.h"
 #include "shell/context/Program.h"
 #include "translations/Catalogues.h"
@@ -21,28 +23,6 @@ using ui::WinId;
 
 namespace {
 
-// The page of each question 1 to 15 (questions 1 to 4 share the trajectory page).
-// clang-format off
-constexpr WinId kQuestionPage[16] = {
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51k,
-    shell::win::FrmIsi51c,
-    shell::win::FrmIsi51d,
-    shell::win::FrmIsi51e,
-    shell::win::FrmIsi51f,
-    shell::win::FrmIsi51g,
-    shell::win::FrmIsi51h,
-    shell::win::FrmIsi51j,
-    shell::win::FrmIsi51l,
-    shell::win::FrmIsi51p,
-    shell::win::FrmIsi51q,
-};
-// clang-format on
-
 // Outer top-left corner of every question page on the screen.
 constexpr QPoint kQuestionPagePlace(80, 74);
 
@@ -56,7 +36,7 @@ void setGround(QWidget& widget, const QColor& colour)
 }  // namespace
 
 FrmIsi5::FrmIsi5(shell::Program& program)
-    : Page(shell::win::FrmIsi5, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
+    : Page(win::FrmIsi5, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
       ui_(std::make_unique<Ui::FrmIsi5>())
 {
     ui_->setupUi(this);
@@ -76,9 +56,9 @@ FrmIsi5::FrmIsi5(shell::Program& program)
     }
 
     fitQuestionLabels();
-    if (program.language().current() != QLatin1String(translations::kSourceLanguage))
-        showConstants();
+    showConstants(program.language().current() != QLatin1String(translations::kSourceLanguage));
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
+    useReadingOrder();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
@@ -98,12 +78,19 @@ void FrmIsi5::retranslate()
 {
     ui_->retranslateUi(this);
     fitQuestionLabels();
-    showConstants();
+    showConstants(true);
 }
 
-void FrmIsi5::showConstants()
+void FrmIsi5::showConstants(bool withPictures)
 {
-    // The constants' pictures write their numbers the language's way (1,6 or 1.6).
+    // The constants' pictures have their words as descriptions; their names say which.
+    ui_->Image1->setAccessibleName(tr("Muatan elementer"));
+    ui_->Image2->setAccessibleName(tr("Massa elektron"));
+    ui_->Image3->setAccessibleName(tr("Massa proton"));
+    ui_->Image4->setAccessibleName(tr("Massa neutron"));
+    if (!withPictures)
+        return;
+    // The pictures write their numbers the language's way (1,6 or 1.6).
     const QString language = program().language().current();
     const std::pair<QLabel*, const char*> pictures[] = {{ui_->Image1, "konstanta_e"},
                                                         {ui_->Image2, "konstanta_me"},
@@ -146,36 +133,17 @@ void FrmIsi5::Kasus(int question)
         return;
     }
     program().caseNumber().set(static_cast<std::int16_t>(question));
-    auto* page = qobject_cast<QuestionPage*>(program().windows().window(kQuestionPage[question]));
+    auto* page = qobject_cast<QuestionPage*>(program().windows().window(pageOf(question)));
     page->move(kQuestionPagePlace);
     page->showForCase();
 }
 
 void FrmIsi5::showTrajectoryQuestion(int question)
 {
-    ui::WindowRegistry& windows = program().windows();
-    auto* page = qobject_cast<FrmIsi51a*>(windows.window(shell::win::FrmIsi51a));
-    const TrajectorySetup& setup = kTrajectorySetups[question - 1];
-    for (auto arrow : {FrmIsi51a::Arrow::Ex,
-                       FrmIsi51a::Arrow::Ey,
-                       FrmIsi51a::Arrow::Bz,
-                       FrmIsi51a::Arrow::vx,
-                       FrmIsi51a::Arrow::vy,
-                       FrmIsi51a::Arrow::vz})
-        page->setArrowVisible(arrow, false);
-    for (int i = 0; i < setup.arrowCount; ++i)
-        page->setArrowVisible(setup.arrows[i], true);
-    page->showCharge(setup.charge);
-
+    auto* page = qobject_cast<FrmIsi51a*>(program().windows().window(win::FrmIsi51a));
     program().caseNumber().set(static_cast<std::int16_t>(question));
-    // The four questions share the page, so it shows the answer of this one.
-    page->clearMarks();
-    const model::AnswerStore& answers = program().answers();
-    if (answers.SoalDijawab(question))
-        page->setMarked(answers.PilihanSoal(question), true);
     page->move(kQuestionPagePlace);
-    page->setTexts(setup.legend, setup.option4, setup.option1);
-    page->showForCase();
+    page->showTrajectoryQuestion(question);
 }
 
 void FrmIsi5::ComPgUp_Click()
@@ -188,9 +156,10 @@ void FrmIsi5::ComPgUp_Click()
         return;
     ui::WindowRegistry& windows = program().windows();
     windows.wipe(id());
-    auto* result = qobject_cast<FrmIsi6*>(windows.window(shell::win::FrmIsi6));
+    auto* result = qobject_cast<FrmIsi6*>(windows.window(win::FrmIsi6));
     result->showScore(score, testTime);
-    windows.show(shell::win::FrmIsi6);
+    windows.show(win::FrmIsi6);
+    result->focusCommands();
 }
 
 void FrmIsi5::ComExit_Click()

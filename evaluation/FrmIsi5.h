@@ -30,7 +30,8 @@ public:
 private:
     void Form_Load();
     void fitQuestionLabels();
-    void showConstants();
+    // The constants' names, and their pictures when `withPictures` (the form has the Indonesian ones).
+    void showConstants(bool withPictures);
     void retranslate() override;
     void Timer1_Timer();
     void LabKasus_Click(int index);

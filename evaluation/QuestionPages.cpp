@@ -3,7 +3,11 @@
 
 #include "evaluation/FigureBox.h"
 #include "evaluation/PathPicture.h"
+#include "evaluation/QuestionKeys.h"
+#include "evaluation/TrajectorySetups.h"
+#include "evaluation/WindowIds.h"
 #include "shell/context/Program.h"
+#include "ui/Retranslate.h"
 #include "ui/WindowRegistry.h"
 #include "ui_isi51c.h"
 #include "ui_isi51d.h"
@@ -15,6 +19,8 @@
 #include "ui_isi51l.h"
 #include "ui_isi51p.h"
 #include "ui_isi51q.h"
+
+#include <QCoreApplication>
 
 namespace evaluation {
 
@@ -30,9 +36,9 @@ const QColor kRed(255, 0, 0);
 
 // Ten labels: each option a main part and an exponent or denominator; the memory keeps
 // the option number.
-QuestionPageTable tenLabels(QSize size, int question, int right)
+QuestionPageTable tenLabels(QSize size, WinId page)
 {
-    return {size, true, {1, 10, 2, Memory::Option, {{question, right}}}};
+    return {size, true, {1, 10, 2, Memory::Option, keysOn(page)}};
 }
 
 // ---- FrmIsi51a ----
@@ -136,6 +142,15 @@ constexpr FigureLine kStraightOnLines[] = {
 };
 // clang-format on
 
+// A question's figure, named and described for a screen reader.
+void describeFigure(FigureBox& box, const char* description)
+{
+    ui::keepTranslated(box, [&box, description] {
+        box.setAccessibleName(QCoreApplication::translate("evaluation::QuestionPage", "Gambar soal"));
+        box.setAccessibleDescription(QCoreApplication::translate("evaluation::QuestionPages", description));
+    });
+}
+
 template <class Form>
 void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*figure)(FigureBox&) = nullptr)
 {
@@ -151,10 +166,13 @@ void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*
 }  // namespace
 
 FrmIsi51a::FrmIsi51a(shell::Program& program)
-    : FormQuestionPage(shell::win::FrmIsi51a, program,
-                       {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, {{1, 1}, {2, 3}, {3, 2}, {4, 1}}}})
+    : FormQuestionPage(win::FrmIsi51a, program,
+                       {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51a)}})
 {
     form().Picture1->setLines(kTrajectoryLines);
+    describeFigure(*form().Picture1,
+                   QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                     "Sumbu x, y, z dengan anak panah medan dan kecepatan awal muatan"));
 }
 
 void FrmIsi51a::setArrowVisible(Arrow which, bool visible)
@@ -172,19 +190,30 @@ void FrmIsi51a::showCharge(int index)
     form().PicMuatan_1->setVisible(index == 1);
 }
 
-void FrmIsi51a::setTexts(const char* legend, const char* option4, const char* option1)
+void FrmIsi51a::showTrajectoryQuestion(int question)
 {
-    legend_ = legend;
-    option4_ = option4;
-    option1_ = option1;
+    const TrajectorySetup& setup = kTrajectorySetups[question - 1];
+    for (auto arrow : {Arrow::Ex, Arrow::Ey, Arrow::Bz, Arrow::vx, Arrow::vy, Arrow::vz})
+        setArrowVisible(arrow, false);
+    for (int i = 0; i < setup.arrowCount; ++i)
+        setArrowVisible(setup.arrows[i], true);
+    showCharge(setup.charge);
+    // The four questions share the page, so it shows the answer of this one.
+    clearMarks();
+    const shell::AnswerStore& answers = program().answers();
+    if (answers.SoalDijawab(question))
+        setMarked(answers.PilihanSoal(question), true);
+    setup_ = &setup;
     showTexts();
+    showForCase();
 }
 
 void FrmIsi51a::showTexts()
 {
-    if (legend_)
-        form().Text2->setText(tr(legend_));
-    for (const auto& [option, caption] : {std::pair{4, option4_}, std::pair{1, option1_}})
+    if (!setup_)
+        return;
+    form().Text2->setText(tr(setup_->legend));
+    for (const auto& [option, caption] : {std::pair{4, setup_->option4}, std::pair{1, setup_->option1}})
         if (QLabel* label = LabOP(option); label && caption) {
             label->setText(tr(caption));
             label->adjustSize();
@@ -198,44 +227,67 @@ void FrmIsi51a::textsTranslated()
 }
 
 FrmIsi51k::FrmIsi51k(shell::Program& program)
-    : FormQuestionPage(shell::win::FrmIsi51k, program, {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, {{5, 2}}}})
+    : FormQuestionPage(win::FrmIsi51k, program,
+                       {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51k)}})
 {
     form().Picture1->setLines(kCrossedFieldsLines);
+    describeFigure(*form().Picture1,
+                   QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                     "Muatan positif di titik asal, medan listrik Ex dan medan magnet Bz"));
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         pictures[i]->setPixmap(QPixmap::fromImage(questionPathPicture(crossedFieldsChoices()[i], pictures[i]->size())));
+        QLabel* picture = pictures[i];
+        ui::keepTranslated(*picture, [picture, i] { picture->setAccessibleName(tr("Pilihan gambar %1").arg(i + 1)); });
+    }
 }
 
 void registerQuestionPages(shell::Program& program)
 {
     auto& windows = program.windows();
-    windows.add(shell::win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
-    windows.add(shell::win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
-    addPage<Ui::FrmIsi51c>(program, shell::win::FrmIsi51c, tenLabels({505, 184}, 6, 3), [](FigureBox& box) {
+    windows.add(win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
+    windows.add(win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
+    addPage<Ui::FrmIsi51c>(program, win::FrmIsi51c, tenLabels({505, 184}, win::FrmIsi51c), [](FigureBox& box) {
         box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size()));
+        describeFigure(box,
+                       QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                         "Lintasan lingkaran muatan q berjari-jari R di dalam medan magnet B"));
     });
-    addPage<Ui::FrmIsi51d>(program, shell::win::FrmIsi51d, tenLabels({505, 195}, 7, 4));
+    addPage<Ui::FrmIsi51d>(program, win::FrmIsi51d, tenLabels({505, 195}, win::FrmIsi51d));
     // The electron from rest reaches v = 2d / t = 2,67 x 10^6 m/s: the second option.
-    addPage<Ui::FrmIsi51e>(program, shell::win::FrmIsi51e, tenLabels({505, 218}, 8, 2));
-    addPage<Ui::FrmIsi51f>(program, shell::win::FrmIsi51f, tenLabels({497, 282}, 9, 1), [](FigureBox& box) {
+    addPage<Ui::FrmIsi51e>(program, win::FrmIsi51e, tenLabels({505, 218}, win::FrmIsi51e));
+    addPage<Ui::FrmIsi51f>(program, win::FrmIsi51f, tenLabels({497, 282}, win::FrmIsi51f), [](FigureBox& box) {
         box.setBlocks(kPlates);
         box.setLines(kPlatesLines);
+        describeFigure(box,
+                       QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                         "Elektron melintas di tengah-tengah antara dua pelat sejajar"));
     });
-    addPage<Ui::FrmIsi51g>(program, shell::win::FrmIsi51g, tenLabels({505, 194}, 10, 2));
-    addPage<Ui::FrmIsi51h>(program, shell::win::FrmIsi51h, tenLabels({505, 194}, 11, 3));
-    addPage<Ui::FrmIsi51j>(program, shell::win::FrmIsi51j, tenLabels({505, 232}, 12, 1), [](FigureBox& box) {
+    addPage<Ui::FrmIsi51g>(program, win::FrmIsi51g, tenLabels({505, 194}, win::FrmIsi51g));
+    addPage<Ui::FrmIsi51h>(program, win::FrmIsi51h, tenLabels({505, 194}, win::FrmIsi51h));
+    addPage<Ui::FrmIsi51j>(program, win::FrmIsi51j, tenLabels({505, 232}, win::FrmIsi51j), [](FigureBox& box) {
         box.setLines(kStraightOnLines);
+        describeFigure(box,
+                       QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                         "Muatan positif bergerak sepanjang sumbu x di dalam medan Ey dan Bz"));
     });
     addPage<Ui::FrmIsi51l>(
-        program, shell::win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
-    addPage<Ui::FrmIsi51p>(program, shell::win::FrmIsi51p, tenLabels({505, 206}, 14, 4), [](FigureBox& box) {
+        program, win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51l)}});
+    addPage<Ui::FrmIsi51p>(program, win::FrmIsi51p, tenLabels({505, 206}, win::FrmIsi51p), [](FigureBox& box) {
         box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size()));
+        describeFigure(
+            box, QT_TRANSLATE_NOOP("evaluation::QuestionPages", "Lintasan parabola partikel di dalam medan listrik E"));
     });
     addPage<Ui::FrmIsi51q>(
         program,
-        shell::win::FrmIsi51q,
-        {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
-        [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size())); });
+        win::FrmIsi51q,
+        {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, keysOn(win::FrmIsi51q)}},
+        [](FigureBox& box) {
+            box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size()));
+            describeFigure(box,
+                           QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                             "Lintasan heliks partikel di dalam medan magnet B searah sumbu z"));
+        });
 }
 
 }  // namespace evaluation

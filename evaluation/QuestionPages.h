@@ -9,6 +9,8 @@
 
 namespace evaluation {
 
+struct TrajectorySetup;
+
 // The trajectory page: one figure and one set of options for questions 1 to 4, which
 // the test page sets up anew for each of them.
 class FrmIsi51a final : public FormQuestionPage<Ui::FrmIsi51a> {
@@ -18,22 +20,20 @@ public:
 
     explicit FrmIsi51a(shell::Program& program);
 
-    void setArrowVisible(Arrow arrow, bool visible);
-    void showCharge(int index);  // PicMuatan(index) shown, the other hidden
-    // The legend under the figure and the captions of options 4 and 1, as the table of
-    // set-ups writes them (marked with QT_TRANSLATE_NOOP in this class's context); the
-    // page shows them in the program's language, now and after every change of it.
-    void setTexts(const char* legend, const char* option4, const char* option1);
-    using QuestionPage::clearMarks;
-    using QuestionPage::setMarked;
+    // Questions 1 to 4 share the page: it takes the question's set-up (arrows, charge,
+    // legend, option captions) and its answer so far, then shows itself for the case.
+    void showTrajectoryQuestion(int question);
 
 private:
+    void setArrowVisible(Arrow arrow, bool visible);
+    void showCharge(int index);  // PicMuatan(index) shown, the other hidden
     void textsTranslated() override;
+    // The legend and the captions of options 4 and 1 of the question shown, as its
+    // set-up writes them (QT_TRANSLATE_NOOP in this class's context), in the program's
+    // language of the moment.
     void showTexts();
 
-    const char* legend_ = nullptr;
-    const char* option4_ = nullptr;
-    const char* option1_ = nullptr;
+    const TrajectorySetup* setup_ = nullptr;
 };
 
 // Question 5: five path pictures, each standing for an option together with its

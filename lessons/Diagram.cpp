@@ -2,7 +2,9 @@
 #include "lessons/Diagram.h"
 
 #include "lessons/ChargeSymbol.h"
+#include "ui/Activation.h"
 #include "ui/Fonts.h"
+#include "ui/Retranslate.h"
 
 #include <QPainter>
 
@@ -113,7 +115,11 @@ const DiagramDrawing& diagramC()
     return drawing;
 }
 
-Diagram::Diagram(QWidget* parent) : QWidget(parent) { }
+Diagram::Diagram(QWidget* parent) : QWidget(parent)
+{
+    ui::keepTranslated(*this,
+                       [this] { ui::presentAsPicture(*this, tr("Diagram sumbu x, y, z dengan anak panah vektor")); });
+}
 
 void Diagram::setDrawing(const DiagramDrawing& drawing)
 {

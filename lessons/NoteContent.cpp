@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/NoteContent.h"
 
-#include "shell/context/WindowIds.h"
+#include "lessons/WindowIds.h"
 #include "ui_isi11.h"
 #include "ui_isi12.h"
 #include "ui_isi13.h"
@@ -19,8 +19,6 @@
 namespace lessons {
 
 namespace {
-
-namespace win = shell::win;
 
 template <class Form> std::function<void(QWidget&)> setUp(QWidget& note)
 {

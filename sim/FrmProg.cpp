@@ -2,9 +2,11 @@
 #include "sim/FrmProg.h"
 
 #include "shell/context/Program.h"
-#include "sim/ChargePictures.h"
+#include "sim/WindowIds.h"
+#include "sim/draw/ChargePictures.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
+#include "ui/SliderReading.h"
 #include "ui_program.h"
 
 #include <QAbstractItemView>
@@ -30,10 +32,10 @@ int px(double v)
 }  // namespace
 
 FrmProg::FrmProg(shell::Program& program)
-    : ui::Window(shell::win::FrmProg, program.windows()),
+    : ui::Window(win::FrmProg, program.windows()),
       program_(program),
       ui_(std::make_unique<Ui::FrmProg>()),
-      sim_(model::AreaSize{537, 305})
+      run_(model::AreaSize{537, 305})
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("FrmProg"));
@@ -63,6 +65,8 @@ FrmProg::FrmProg(shell::Program& program)
     LabValE = {ui_->LabValEx, ui_->LabValEy, ui_->LabValEz};
     LabValv = {ui_->LabValvx, ui_->LabValvy, ui_->LabValvz};
     LabelE = {ui_->LabelEx, ui_->LabelEy, ui_->LabelEz};
+    HScrollPos = {ui_->HScrollX, ui_->HScrollY, ui_->HScrollZ};
+    LabValPos = {ui_->LabValX, ui_->LabValY, ui_->LabValZ};
 
     const ChargePictures& pics = ChargePictures::get();
     for (int k = 0; k < 2; ++k) {
@@ -76,7 +80,7 @@ FrmProg::FrmProg(shell::Program& program)
     ui_->PicMask_0->setPixmap(ChargePictures::shown(pics.mask[0]));
     ui_->PicMask_1->setPixmap(ChargePictures::shown(pics.mask[1]));
     ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
-    describePictures();
+    nameControls();
 
     SceneControls sc;
     sc.axes = {ui_->LineX, ui_->LineY, ui_->LineZ, ui_->LineXn, ui_->LineYn, ui_->LineZn};
@@ -90,7 +94,7 @@ FrmProg::FrmProg(shell::Program& program)
              {ui_->Line22, ui_->Line24, ui_->Line23}}};
     sc.charge = PicCharge;
     sc.shadow = PicShadow;
-    scene_layout_ = std::make_unique<SceneLayout>(sc);
+    sceneLayout_ = std::make_unique<SceneLayout>(sc);
     panel_ = std::make_unique<ParameterPanel>(PanelControls{ui_->FramePar1,
                                                             ui_->FrameBz,
                                                             ui_->FrameE,
@@ -142,19 +146,31 @@ FrmProg::FrmProg(shell::Program& program)
         bar->setInvertedControls(false);
     }
     wireSliders();
+    readControls();
 
     Form_Load();
     // The pending first resize lays out the scene when the window is shown.
 }
 
-void FrmProg::describePictures()
+void FrmProg::nameControls()
 {
+    // The panel's groups by what they set.
+    ui_->FrameBz->setAccessibleName(tr("Medan magnet"));
+    ui_->FrameE->setAccessibleName(tr("Medan listrik"));
+    ui_->FramePos->setAccessibleName(tr("Posisi awal"));
+    ui_->FrameVel->setAccessibleName(tr("Kecepatan awal"));
     const QString described[2] = {tr("Partikel bermuatan positif; seret untuk memindahkannya"),
                                   tr("Partikel bermuatan negatif; seret untuk memindahkannya")};
     for (int k = 0; k < 2; ++k) {
         PicCharge[k]->setAccessibleDescription(described[k]);
         PicShadow[k]->setAccessibleDescription(tr("Bayangan partikel pada bidang xy"));
     }
+    ui_->PicSprite_0->setAccessibleName(tr("Partikel positif"));
+    ui_->PicSprite_1->setAccessibleName(tr("Partikel negatif"));
+    ui_->PicMask_0->setAccessibleName(tr("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleName(tr("Bentuk partikel negatif"));
+    PicShadow[0]->setAccessibleName(tr("Bayangan partikel positif"));
+    PicShadow[1]->setAccessibleName(tr("Bayangan partikel negatif"));
     ui_->PicSprite_0->setAccessibleDescription(tr("Gambar partikel positif yang bergerak"));
     ui_->PicSprite_1->setAccessibleDescription(tr("Gambar partikel negatif yang bergerak"));
     ui_->PicMask_0->setAccessibleDescription(tr("Bentuk partikel positif"));
@@ -164,7 +180,7 @@ void FrmProg::describePictures()
 void FrmProg::retranslate()
 {
     ui_->retranslateUi(this);
-    describePictures();
+    nameControls();
     ui_->ComboPath->setItemText(0, tr("Dotted"));
     ui_->ComboPath->setItemText(1, tr("Shading"));
     ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
@@ -186,6 +202,42 @@ FrmProg::~FrmProg()
     Timer1->stop();
 }
 
+void FrmProg::readControls()
+{
+    // Sliders read as the learner reads them, each labelled by its caption.
+    auto field = [](int position) { return static_cast<double>(model::fieldFromSlider(position)); };
+    auto velocity = [](int position) { return model::velocityFromSlider(position); };
+    auto place = [](int position) { return static_cast<double>(position); };
+    ui::readSliderAs(*ui_->HScrollBz, ui_->LabelBz, field);
+    QLabel* const velocityCaptions[] = {ui_->Labelvx, ui_->Labelvy, ui_->Labelvz};
+    for (int k = 0; k < 3; ++k) {
+        ui::readSliderAs(*HScrollE[k], LabelE[k], field);
+        ui::readSliderAs(*HScrollv[k], velocityCaptions[k], velocity);
+    }
+    ui::readSliderAs(*ui_->HScrollX, ui_->LabelX, place);
+    ui::readSliderAs(*ui_->HScrollY, ui_->LabelY, place);
+    ui::readSliderAs(*ui_->HScrollZ, ui_->LabelZ, place);
+    // The delay as the time between two passes.
+    ui::readSliderAs(
+        *ui_->HScrollDel,
+        nullptr,
+        [](int position) {
+            const double ms = std::chrono::duration<double, std::milli>(RunLoop::passInterval(position)).count();
+            return std::round(ms * 10) / 10;
+        },
+        tr("ms"));
+
+    // Tab from left to right along the bottom row; the panel's controls come right after
+    // "&Panel", which opens them.
+    const std::vector<QWidget*> order = {
+        ui_->OpPosNeg_0, ui_->OpPosNeg_1, ui_->HScrollDel, ui_->ComboPath, ui_->ComPanel, ui_->HScrollBz,
+        ui_->HScrollEx,  ui_->HScrollEy,  ui_->HScrollEz,  ui_->HScrollX,  ui_->HScrollY, ui_->HScrollZ,
+        ui_->HScrollvx,  ui_->HScrollvy,  ui_->HScrollvz,  ui_->ComReset,  ui_->ComClose, ui_->ComDemo,
+        ui_->ComCls,     ui_->ComPrint,   ui_->ComExit};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
 void FrmProg::wireSliders()
 {
     connect(ui_->HScrollBz, &QScrollBar::valueChanged, this, &FrmProg::HScrollBz_Change);
@@ -198,7 +250,7 @@ void FrmProg::wireSliders()
     QScrollBar* x = ui_->HScrollX;
     connect(x, &QScrollBar::valueChanged, this, [this, x] {
         if (x->isSliderDown())
-            HScrollX_Scroll();
+            HScrollPos_Change(1);
         else
             HScrollX_Change();
     });
@@ -207,8 +259,8 @@ void FrmProg::wireSliders()
         if (x->value() != xAtPress_)
             HScrollX_Change();
     });
-    connect(ui_->HScrollY, &QScrollBar::valueChanged, this, &FrmProg::HScrollY_Change);
-    connect(ui_->HScrollZ, &QScrollBar::valueChanged, this, &FrmProg::HScrollZ_Change);
+    for (int k = 2; k <= 3; ++k)
+        connect(HScrollPos[k - 1], &QScrollBar::valueChanged, this, [this, k] { HScrollPos_Change(k); });
     connect(ui_->ComboPath, &QComboBox::currentIndexChanged, this, &FrmProg::ComboPath_Click);
 }
 
@@ -246,7 +298,6 @@ void FrmProg::Form_Load()
     clearScene();
     prepareRun();
     sim_.startFromSliders();
-    ChargeIndex = 0;
     ShadowIndex = 1;
     sim_.setChargeIndex(0);
     OpPosNeg[0]->setChecked(true);
@@ -261,7 +312,7 @@ void FrmProg::Form_Resize()
     if (isMinimized())
         return;  // a run goes on without drawing
     ui_->DrawBg->hide();
-    PicCharge[ChargeIndex]->hide();
+    PicCharge[sim_.chargeIndex()]->hide();
     PicShadow[ShadowIndex]->hide();
 
     const int w = width(), h = height();
@@ -274,10 +325,10 @@ void FrmProg::Form_Resize()
     QGroupBox* charge = ui_->FrameCharge;
     charge->move(del->x() - (charge->width() + 5), com->y());
 
-    const model::AreaSize area = model::DrawAreaFor(w, h);
+    const model::AreaSize area = model::drawAreaFor(w, h);
     ui_->DrawBg->resize(std::max(area.width, 1), std::max(area.height, 1));
     sim_.setArea(area);
-    scene_layout_->DrawAxes(sim_.bounds());
+    sceneLayout_->DrawAxes(sim_.bounds());
     sim_.startFromSliders();
     // Showing the drawing area again paints it white: the path is gone.
     clearScene();
@@ -336,32 +387,32 @@ void FrmProg::drawFieldArrows()
 {
     const model::RunState& s = sim_.state();
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
-    scene_layout_->DrawBzArrow(sim_.bounds(), s.FieldBz);
+        sceneLayout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
+    sceneLayout_->DrawBzArrow(sim_.bounds(), s.FieldBz);
 }
 
 void FrmProg::drawVArrows()
 {
     for (int k = 1; k <= 3; ++k)
-        if (scene_layout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
+        if (sceneLayout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
             program_.platform().beep();
 }
 
 void FrmProg::placeChargeAtStart()
 {
     const model::RunState& s = sim_.state();
-    scene_layout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, ChargeIndex, ShadowIndex);
+    sceneLayout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, sim_.chargeIndex(), ShadowIndex);
 }
 
 void FrmProg::setChargeVisible(bool shown)
 {
-    PicCharge[ChargeIndex]->setVisible(shown);
+    PicCharge[sim_.chargeIndex()]->setVisible(shown);
     PicShadow[ShadowIndex]->setVisible(shown);
 }
 
 bool FrmProg::chargeUnderPanel() const
 {
-    const QLabel* c = PicCharge[ChargeIndex];
+    const QLabel* c = PicCharge[sim_.chargeIndex()];
     return panel_->covers(c->pos(), c->contentsRect().size());
 }
 
@@ -385,8 +436,11 @@ void FrmProg::ComClose_Click()
 {
     if (!panel_->isOpen())
         return;
+    const bool fromPanel = ui_->FramePar1->isAncestorOf(focusWidget());
     ui_->ComDemo->show();
     panel_->close(scene_);
+    if (fromPanel)
+        ui_->ComDemo->setFocus(Qt::TabFocusReason);
     ui_->DrawBg->update();
     setChargeVisible(true);
 }
@@ -419,7 +473,6 @@ void FrmProg::ComboPath_Click()
 void FrmProg::OpPosNeg_Click(int index)
 {
     const int other = 1 - index;
-    ChargeIndex = index;
     sim_.setChargeIndex(index);
     OpPosNeg[other]->setChecked(false);
     OpPosNeg[index]->setChecked(true);
@@ -441,7 +494,7 @@ void FrmProg::HScrollBz_Change()
 {
     sim_.setSlider(Slider::Bz, ui_->HScrollBz->value());
     ui_->LabValBz->setText(ParameterPanel::fieldText(sim_.state().FieldBz));
-    scene_layout_->DrawBzArrow(sim_.bounds(), sim_.state().FieldBz);
+    sceneLayout_->DrawBzArrow(sim_.bounds(), sim_.state().FieldBz);
 }
 
 void FrmProg::HScrollE_Change(int k)
@@ -451,7 +504,7 @@ void FrmProg::HScrollE_Change(int k)
     const model::RunState& s = sim_.state();
     const float field[] = {s.FieldEx, s.FieldEy, s.FieldEz};
     LabValE[k - 1]->setText(ParameterPanel::fieldText(field[k - 1]));
-    scene_layout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
+    sceneLayout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
 }
 
 void FrmProg::HScrollv_Change(int k)
@@ -459,23 +512,35 @@ void FrmProg::HScrollv_Change(int k)
     static constexpr Slider which[] = {Slider::Vx, Slider::Vy, Slider::Vz};
     const int position = HScrollv[k - 1]->value();
     sim_.setSlider(which[k - 1], position);
-    LabValv[k - 1]->setText(ParameterPanel::velocityText(model::VelocityFromSlider(position)));
-    if (scene_layout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
+    LabValv[k - 1]->setText(ParameterPanel::velocityText(model::velocityFromSlider(position)));
+    if (sceneLayout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
         program_.platform().beep();
 }
 
-void FrmProg::HScrollX_Scroll()
+// k = 1, 2, 3 for x, y, z. The x and y sliders move the start point, pulling the height
+// back to the z slider first; the z slider raises the charge and moves its shadow.
+void FrmProg::HScrollPos_Change(int k)
 {
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    sim_.setSlider(Slider::X, ui_->HScrollX->value());
-    ui_->LabValX->setText(ParameterPanel::positionText(sim_.state().StartX));
+    static constexpr Slider which[3] = {Slider::X, Slider::Y, Slider::Z};
+    sim_.setSlider(Slider::Z, HScrollPos[2]->value());
+    if (k != 3)
+        sim_.setSlider(which[k - 1], HScrollPos[k - 1]->value());
+    const model::RunState& s = sim_.state();
+    const double value[3] = {s.StartX, s.StartY, s.PosZ};
+    LabValPos[k - 1]->setText(ParameterPanel::positionText(value[k - 1]));
+    if (k == 3) {
+        ShadowIndex = model::shadowIndexFor(s.PosZ);
+        sceneLayout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
+        PicShadow[ShadowIndex]->show();
+        PicShadow[1 - ShadowIndex]->hide();
+    }
     drawVArrows();
     placeChargeAtStart();
 }
 
 void FrmProg::HScrollX_Change()
 {
-    HScrollX_Scroll();
+    HScrollPos_Change(1);
     panelCheck();
 }
 
@@ -494,46 +559,21 @@ void FrmProg::panelCheck()
     }
 }
 
-void FrmProg::HScrollY_Change()
-{
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    sim_.setSlider(Slider::Y, ui_->HScrollY->value());
-    ui_->LabValY->setText(ParameterPanel::positionText(sim_.state().StartY));
-    drawVArrows();
-    placeChargeAtStart();
-}
-
-void FrmProg::HScrollZ_Change()
-{
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    const model::RunState& s = sim_.state();
-    ui_->LabValZ->setText(ParameterPanel::positionText(s.PosZ));
-    ShadowIndex = model::ShadowIndexFor(s.PosZ);
-    scene_layout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
-    PicShadow[ShadowIndex]->show();
-    PicShadow[1 - ShadowIndex]->hide();
-    drawVArrows();
-    placeChargeAtStart();
-}
-
 // ---- run and commands ---------------------------------------------------------------
 
 void FrmProg::ComDemo_Click()
 {
     setChargeVisible(false);
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->ShowVArrow(k, false);
-    if (Timer1->isActive()) {
-        Timer1->stop();
-    } else {
-        painter_.startRun(scene_, sim_);
-        Timer1->start();
-    }
+        sceneLayout_->ShowVArrow(k, false);
+    // The timer runs exactly while the simulation does.
     if (sim_.running()) {
+        Timer1->stop();
         setDemoCaption(QT_TR_NOOP("Start Demo"));
-        sim_.stop();
+        run_.stop();
     } else {
-        sim_.start();
+        Timer1->start();
+        run_.start();
         setDemoCaption(QT_TR_NOOP("Stop Demo"));
     }
 }
@@ -542,15 +582,15 @@ bool FrmProg::runPass()
 {
     if (!sim_.running())
         return false;
-    sim_.advance();
-    changed_ |= painter_.paintPass(sim_, isMinimized());
-    if (sim_.finishPass() != model::StopReason::None) {
+    const DrawnRun::Pass pass = run_.pass(isMinimized());
+    changed_ |= pass.changed;
+    if (pass.stop != model::StopReason::None) {
         // The model has ended the run; the command does the window's part of the stop.
         setDemoCaption(QT_TR_NOOP("Start Demo"));
         Timer1->stop();
         setChargeVisible(false);
         for (int k = 1; k <= 3; ++k)
-            scene_layout_->ShowVArrow(k, false);
+            sceneLayout_->ShowVArrow(k, false);
     }
     return sim_.running();
 }
@@ -621,15 +661,10 @@ void FrmProg::DrawBg_DragDrop(const QMimeData* dropped, QPoint position)
     if (which.size() != 1 || (which[0] != '0' && which[0] != '1'))
         return;
     const int index = which[0] - '0';
-    const int z = ui_->HScrollZ->value();
-    const double angle = model::ProjAngle();
-    const int planeX = px(position.x() + z * std::cos(angle));
-    const int planeY = px(position.y() - z * std::sin(angle));
-    PicCharge[index]->move(px(planeX + model::SpriteOffX), px(planeY + model::SpriteOffY));
-
     sim_.setArea({areaSize().width(), areaSize().height()});
-    const model::Point world = model::ToWorld(sim_.bounds(), planeX, planeY);
-    sim_.placeStart(world.x, world.y);
+    const model::PlaneDrop drop = model::dropOnPlane(sim_.bounds(), position.x(), position.y(), ui_->HScrollZ->value());
+    PicCharge[index]->move(px(drop.planeX + model::SpriteOffX), px(drop.planeY + model::SpriteOffY));
+    sim_.placeStart(drop.world.x, drop.world.y);
     const model::RunState& s = sim_.state();
     ui_->LabValX->setText(ParameterPanel::positionText(s.StartX));
     ui_->LabValY->setText(ParameterPanel::positionText(s.StartY));
@@ -640,24 +675,24 @@ void FrmProg::DrawBg_DragDrop(const QMimeData* dropped, QPoint position)
 void FrmProg::LabelBz_MouseMove()
 {
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->ShowEArrow(k, false);
+        sceneLayout_->ShowEArrow(k, false);
 }
 
 void FrmProg::LabelE_MouseMove(int k)
 {
     for (int other = 1; other <= 3; ++other)
         if (other != k)
-            scene_layout_->ShowEArrow(other, false);
-    scene_layout_->ShowBzArrow(false);
+            sceneLayout_->ShowEArrow(other, false);
+    sceneLayout_->ShowBzArrow(false);
 }
 
 void FrmProg::FrameE_MouseMove()
 {
     const model::RunState& s = sim_.state();
-    scene_layout_->ShowEArrow(1, s.FieldEx != 0);
-    scene_layout_->ShowEArrow(2, s.FieldEy != 0);
-    scene_layout_->ShowEArrow(3, s.FieldEz != 0);
-    scene_layout_->ShowBzArrow(s.FieldBz != 0);
+    sceneLayout_->ShowEArrow(1, s.FieldEx != 0);
+    sceneLayout_->ShowEArrow(2, s.FieldEy != 0);
+    sceneLayout_->ShowEArrow(3, s.FieldEz != 0);
+    sceneLayout_->ShowBzArrow(s.FieldBz != 0);
 }
 
 bool FrmProg::eventFilter(QObject* watched, QEvent* event)
@@ -699,7 +734,8 @@ bool FrmProg::eventFilter(QObject* watched, QEvent* event)
 
 void registerSimWindows(shell::Program& program)
 {
-    program.windows().add(shell::win::FrmProg, [&program] { return new FrmProg(program); });
+    program.windows().addNames(win::kNames);
+    program.windows().add(win::FrmProg, [&program] { return new FrmProg(program); });
 }
 
 }  // namespace sim

@@ -1715,6 +1715,25 @@
     </message>
 </context>
 <context>
+    <name>evaluation::FrmIsi5</name>
+    <message>
+        <source>Muatan elementer</source>
+        <translation>Elementary charge</translation>
+    </message>
+    <message>
+        <source>Massa elektron</source>
+        <translation>Electron mass</translation>
+    </message>
+    <message>
+        <source>Massa proton</source>
+        <translation>Proton mass</translation>
+    </message>
+    <message>
+        <source>Massa neutron</source>
+        <translation>Neutron mass</translation>
+    </message>
+</context>
+<context>
     <name>evaluation::FrmIsi51a</name>
     <message>
         <source>( vy , vz = kec. partikel , Bz = medan magnet )</source>
@@ -1746,6 +1765,13 @@
     </message>
 </context>
 <context>
+    <name>evaluation::FrmIsi51k</name>
+    <message>
+        <source>Pilihan gambar %1</source>
+        <translation>Figure option %1</translation>
+    </message>
+</context>
+<context>
     <name>evaluation::FrmIsi6</name>
     <message>
         <source>betul</source>
@@ -1761,6 +1787,53 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Muatan</source>
+        <translation>Charge</translation>
+    </message>
+    <message>
+        <source>%1 per %2</source>
+        <translation>%1 over %2</translation>
+    </message>
+    <message>
+        <source>Soal %1</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>Gambar soal</source>
+        <translation>Question figure</translation>
+    </message>
+</context>
+<context>
+    <name>evaluation::QuestionPages</name>
+    <message>
+        <source>Sumbu x, y, z dengan anak panah medan dan kecepatan awal muatan</source>
+        <translation>The x, y and z axes with arrows for the fields and for the initial velocity of the charge</translation>
+    </message>
+    <message>
+        <source>Muatan positif di titik asal, medan listrik Ex dan medan magnet Bz</source>
+        <translation>A positive charge at the origin, the electric field Ex and the magnetic field Bz</translation>
+    </message>
+    <message>
+        <source>Lintasan lingkaran muatan q berjari-jari R di dalam medan magnet B</source>
+        <translation>The circular path of radius R of a charge q in a magnetic field B</translation>
+    </message>
+    <message>
+        <source>Elektron melintas di tengah-tengah antara dua pelat sejajar</source>
+        <translation>An electron passing midway between two parallel plates</translation>
+    </message>
+    <message>
+        <source>Muatan positif bergerak sepanjang sumbu x di dalam medan Ey dan Bz</source>
+        <translation>A positive charge moving along the x axis in the fields Ey and Bz</translation>
+    </message>
+    <message>
+        <source>Lintasan parabola partikel di dalam medan listrik E</source>
+        <translation>The parabolic path of a particle in an electric field E</translation>
+    </message>
+    <message>
+        <source>Lintasan heliks partikel di dalam medan magnet B searah sumbu z</source>
+        <translation>The helical path of a particle in a magnetic field B along the z axis</translation>
     </message>
 </context>
 <context>
@@ -1804,6 +1877,20 @@
     <message>
         <source>Muatan positif</source>
         <translation>Positive charge</translation>
+    </message>
+</context>
+<context>
+    <name>lessons::Diagram</name>
+    <message>
+        <source>Diagram sumbu x, y, z dengan anak panah vektor</source>
+        <translation>Diagram of the x, y and z axes with vector arrows</translation>
+    </message>
+</context>
+<context>
+    <name>lessons::Formula</name>
+    <message>
+        <source>Gambar rumus</source>
+        <translation>Formula</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +2052,42 @@ Kelvenar</translation>
     <message>
         <source>Stop Demo</source>
         <translation>Stop Demo</translation>
+    </message>
+    <message>
+        <source>Medan magnet</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Medan listrik</source>
+        <translation>Electric field</translation>
+    </message>
+    <message>
+        <source>Posisi awal</source>
+        <translation>Initial position</translation>
+    </message>
+    <message>
+        <source>Kecepatan awal</source>
+        <translation>Initial velocity</translation>
+    </message>
+    <message>
+        <source>Partikel positif</source>
+        <translation>Positive particle</translation>
+    </message>
+    <message>
+        <source>Partikel negatif</source>
+        <translation>Negative particle</translation>
+    </message>
+    <message>
+        <source>Bayangan partikel positif</source>
+        <translation>Shadow of the positive particle</translation>
+    </message>
+    <message>
+        <source>Bayangan partikel negatif</source>
+        <translation>Shadow of the negative particle</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/model/Scoring.h"
 
-#include "evaluation/model/RecordWords.h"
+#include "shell/answers/RecordWords.h"
 #include "ui/TextFormat.h"
 
 #include <QCoreApplication>
 
 namespace evaluation::model {
 
-Score scoreOf(const AnswerStore& store)
+Score scoreOf(const shell::AnswerStore& store)
 {
     Score score;
     for (int i = 1; i <= kQuestionCount; ++i) {

@@ -3,6 +3,7 @@
 // reads, every open window re-translated by the title's language choice, the choice
 // remembered, and --lang on the command line.
 #include "app/CommandLine.h"
+#include "app/WindowIds.h"
 #include "lessons/Paragraph.h"
 #include "tests/evaluation/EvaluationDriver.h"
 #include "translations/Catalogues.h"
@@ -17,7 +18,7 @@
 #include <QTest>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 namespace {
 

@@ -4,6 +4,8 @@
 // on top of each other (a word laid into its paragraph's gap, or a second part laid into
 // the blanks of its main part, excepted).
 #include "lessons/Formula.h"
+
+#include "app/WindowIds.h"
 #include "lessons/Paragraph.h"
 #include "tests/support/CoursewareFixture.h"
 #include "translations/Catalogues.h"
@@ -20,7 +22,7 @@
 
 using testing::CoursewareFixture;
 using ui::WinId;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 
