@@ -22,7 +22,6 @@ FrmIsi::FrmIsi(Program& program)
       ui_(std::make_unique<Ui::FrmIsi>())
 {
     ui_->setupUi(this);
-    fitEntries();
     for (QPushButton* button : {ui_->ComPgUp, ui_->ComExit, ui_->ComPrint})
         button->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
 
@@ -38,6 +37,7 @@ FrmIsi::FrmIsi(Program& program)
     connect(ui_->Label10, &ui::LinkLabel::clicked, this, [this] { startDemonstration(1); });
     connect(ui_->Label11, &ui::LinkLabel::clicked, this, [this] { startDemonstration(2); });
     connect(ui_->Label12, &ui::LinkLabel::clicked, this, [this] { startDemonstration(3); });
+    fitEntries();  // as the entries are once they take the focus
     useReadingOrder();
     Form_Load();
 }

@@ -8,10 +8,12 @@
 #include "tests/evaluation/EvaluationDriver.h"
 #include "translations/Catalogues.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,6 +21,8 @@
 
 using testing::CoursewareFixture;
 namespace win = courseware::win;
+
+Q_DECLARE_METATYPE(ui::WinId)
 
 namespace {
 
@@ -60,16 +64,28 @@ Road walk(const QString& language)
     return road;
 }
 
-// Every control of a window: its name, where it stands and what it shows.
+// Every control of a window: its name, where it stands, what it shows and what a
+// screen reader says of it.
 QStringList faceOf(QWidget& window)
 {
-    QStringList face;
+    QStringList face{window.windowTitle()};
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        QString text;
+        QStringList shown;
         if (auto* label = qobject_cast<QLabel*>(w))
-            text = label->text();
+            shown << label->text();
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            text = button->text();
+            shown << button->text();
+        else if (auto* line = qobject_cast<QLineEdit*>(w))
+            shown << line->text();
+        else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+            shown << box->toPlainText();
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            shown << group->title();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                shown << combo->itemText(i);
+        if (QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w))
+            shown << reader->text(QAccessible::Name) << reader->text(QAccessible::Description);
         const QRect g = w->geometry();
         face << QStringLiteral("%1 %2,%3 %4x%5 %6")
                     .arg(w->objectName())
@@ -77,7 +93,7 @@ QStringList faceOf(QWidget& window)
                     .arg(g.y())
                     .arg(g.width())
                     .arg(g.height())
-                    .arg(text);
+                    .arg(shown.join(QStringLiteral(" | ")));
     }
     return face;
 }
@@ -95,6 +111,8 @@ class TestLanguages : public QObject {
 private slots:
     void recordIsTheSameInEveryLanguage();
     void titleChoiceTranslatesOpenWindows();
+    void switchedWindowIsTheWindowMadeInTheLanguage_data();
+    void switchedWindowIsTheWindowMadeInTheLanguage();
     void choiceIsRememberedForTheNextStart_data();
     void choiceIsRememberedForTheNextStart();
     void titleShowsTheLanguageItStartsIn();
@@ -176,6 +194,49 @@ void TestLanguages::titleChoiceTranslatesOpenWindows()
     QCOMPARE(faceOf(*f.windows().find(win::FrmIsi11)), note);
     QCOMPARE(f.control<QLabel>(win::FrmJudul, "Label1")->text(), QStringLiteral("Isikan identitas anda :"));
     QCOMPARE(credits->pixmap().toImage(), indonesianCredits);
+}
+
+void TestLanguages::switchedWindowIsTheWindowMadeInTheLanguage_data()
+{
+    QTest::addColumn<ui::WinId>("window");
+    QTest::addColumn<QString>("language");
+    for (const QString& language : translations::compiledLanguages())
+        for (int i = 0; i < courseware::win::kCount; ++i) {
+            const auto id = static_cast<ui::WinId>(i);
+            QTest::addRow("%s %s", qPrintable(language), qPrintable(courseware::win::name(id))) << id << language;
+        }
+}
+
+void TestLanguages::switchedWindowIsTheWindowMadeInTheLanguage()
+{
+    // Whatever a window shows or says after a change of language is what the same window
+    // made in that language shows and says: no text left behind, nothing out of place.
+    QFETCH(ui::WinId, window);
+    QFETCH(QString, language);
+    const auto open = [window](CoursewareFixture& f) -> QWidget* {
+        f.start();
+        f.program().caseNumber().set(1);
+        f.windows().show(window);
+        CoursewareFixture::settle();
+        return f.windows().find(window);
+    };
+    CoursewareFixture switched;
+    QWidget* before = open(switched);
+    QVERIFY(before);
+    switched.program().language().use(language);
+    CoursewareFixture::settle();
+
+    CoursewareFixture made;
+    made.program().language().use(language);
+    QWidget* fresh = open(made);
+    QVERIFY(fresh);
+    const QStringList expected = faceOf(*fresh);
+    const QStringList shown = faceOf(*before);
+    QStringList differences;
+    for (qsizetype i = 0; i < std::max(shown.size(), expected.size()); ++i)
+        if (shown.value(i) != expected.value(i))
+            differences << shown.value(i) + QStringLiteral("  instead of  ") + expected.value(i);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("\n"))));
 }
 
 void TestLanguages::choiceIsRememberedForTheNextStart_data()
