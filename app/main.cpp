@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
 #include "app/Courseware.h"
+#include "app/LanguageOption.h"
 #include "shell/context/Program.h"
 #include "ui/QtPlatform.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     shell::Program program(platform);
     // The learner's remembered language; a command line that cannot be read is told in it.
     program.language().start();
-    const app::CommandLine command = app::readCommandLine(QApplication::arguments());
+    const app::LanguageOption command = app::readLanguageOption(QApplication::arguments());
     if (!command.error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(command.error));
         return 2;

@@ -1704,7 +1704,7 @@
     </message>
 </context>
 <context>
-    <name>app::CommandLine</name>
+    <name>app::LanguageOption</name>
     <message>
         <source>Bahasa tampilan program: %1.</source>
         <translation>The language the program is shown in: %1.</translation>

@@ -2,7 +2,7 @@
 // The courseware in more than one language: the same record file whatever the learner
 // reads, every open window re-translated by the title's language choice, the choice
 // remembered, and --lang on the command line.
-#include "app/CommandLine.h"
+#include "app/LanguageOption.h"
 #include "app/WindowIds.h"
 #include "lessons/Paragraph.h"
 #include "tests/evaluation/EvaluationDriver.h"
@@ -340,7 +340,7 @@ void TestLanguages::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(QString, language);
     QFETCH(bool, error);
-    const app::CommandLine line = app::readCommandLine(QStringList{QStringLiteral("voltara")} + arguments);
+    const app::LanguageOption line = app::readLanguageOption(QStringList{QStringLiteral("voltara")} + arguments);
     QCOMPARE(line.language, language);
     QCOMPARE(!line.error.isEmpty(), error);
     if (error)

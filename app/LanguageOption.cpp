@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CommandLine.h"
+#include "app/LanguageOption.h"
 
 #include "shell/context/Language.h"
 
@@ -8,7 +8,7 @@
 
 namespace app {
 
-CommandLine readCommandLine(const QStringList& arguments)
+LanguageOption readLanguageOption(const QStringList& arguments)
 {
     QStringList codes;
     for (const shell::Language::Choice& choice : shell::Language::choices())
@@ -16,17 +16,17 @@ CommandLine readCommandLine(const QStringList& arguments)
     QCommandLineParser parser;
     const QCommandLineOption lang(
         QStringLiteral("lang"),
-        QCoreApplication::translate("app::CommandLine", "Bahasa tampilan program: %1.").arg(codes.join(u'|')),
+        QCoreApplication::translate("app::LanguageOption", "Bahasa tampilan program: %1.").arg(codes.join(u'|')),
         codes.join(u'|'));
     parser.addOption(lang);
     parser.parse(arguments);
 
-    CommandLine line;
+    LanguageOption line;
     if (!parser.isSet(lang))
         return line;
     line.language = parser.value(lang);
     if (!shell::Language::isKnown(line.language))
-        line.error = QCoreApplication::translate("app::CommandLine", "Bahasa \"%1\" tidak tersedia; pilihannya: %2.")
+        line.error = QCoreApplication::translate("app::LanguageOption", "Bahasa \"%1\" tidak tersedia; pilihannya: %2.")
                          .arg(line.language, codes.join(QStringLiteral(", ")));
     return line;
 }
