@@ -1452,6 +1452,10 @@
         <source>&amp;Ulang</source>
         <translation>&amp;Restart</translation>
     </message>
+    <message>
+        <source>Nama</source>
+        <translation>Name</translation>
+    </message>
 </context>
 <context>
     <name>FrmJudul</name>
@@ -1701,6 +1705,13 @@
     <message>
         <source>Siklotron adalah alat untuk mempercepat partikel bermuatan sampai berenergi sangat tinggi, setara dengan energi dari beda potensial puluhan hingga ratusan juta volt.</source>
         <translation>A cyclotron is a machine that accelerates charged particles to very high energies, equal to the energy gained across a potential difference of tens to hundreds of millions of volts.</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 tidak dapat dipakai pada layar ini; dipakai %2.</source>
+        <translation>QT_SCALE_FACTOR=%1 cannot be used on this screen; %2 is used instead.</translation>
     </message>
 </context>
 <context>

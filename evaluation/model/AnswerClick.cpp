@@ -37,8 +37,12 @@ ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, shell::An
     ClickOutcome outcome;
     int& remembered = source == ClickSource::Picture ? memory.picture : memory.label;
 
+    outcome.option = table.optionOf(clicked);
+    // Another part of the option already chosen is no change of answer, whichever part
+    // was clicked before.
+    const bool repeat = store.SoalDijawab(question) && store.PilihanSoal(question) == outcome.option;
     store.setRight(question, false);
-    if (!store.SoalDijawab(question) || clicked == remembered) {
+    if (!store.SoalDijawab(question) || clicked == remembered || repeat) {
         store.setAnswered(question);
     } else {
         // The number keeps its leading blank, as every number the learner reads.
@@ -50,7 +54,6 @@ ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, shell::An
             : QCoreApplication::translate("evaluation::model", "Anda telah mengubah jawaban Soal %1").arg(number);
     }
 
-    outcome.option = table.optionOf(clicked);
     store.setChoice(question, outcome.option);
     outcome.marked = table.partsOf(outcome.option);
     outcome.right = outcome.option == table.rightOption(question);
