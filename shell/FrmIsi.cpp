@@ -66,7 +66,9 @@ void FrmIsi::retranslate()
 
 void FrmIsi::Form_Load()
 {
-    program().studyClock().start();
+    // Unless the title has started it already, on its first paint.
+    if (!program().studyClock().started().isValid())
+        program().studyClock().start();
 }
 
 void FrmIsi::ComPgUp_Click()
