@@ -115,6 +115,8 @@ void Window::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         surfaceStale_ = true;
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void Window::hideEvent(QHideEvent* event)
@@ -248,13 +250,6 @@ void Window::closeEvent(QCloseEvent* event)
     // bar and is carried out as the window's own command, after the event is done.
     event->ignore();
     QTimer::singleShot(0, this, [this] { closeRequested(); });
-}
-
-void Window::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
 }
 
 void Window::closeRequested()
