@@ -33,6 +33,7 @@ private:
     // The constants' names, and their pictures when `withPictures` (the form has the Indonesian ones).
     void showConstants(bool withPictures);
     void retranslate() override;
+    void Form_Resize() override;
     void Timer1_Timer();
     void LabKasus_Click(int index);
     void ComPgUp_Click();

@@ -182,6 +182,12 @@ bool FrmJudul::makeNextPageBehind()
 void FrmJudul::Form_Resize()
 {
     layoutButtonRow();
+    // The language choice keeps to the top right corner, its right edge on the button
+    // row's, whatever size the window takes.
+    QComboBox* choice = ui_->ComboBahasa;
+    const int right = ui_->ComPgUp->geometry().right();
+    choice->move(right - choice->width() + 1, choice->y());
+    ui_->LabBahasa->move(choice->x() - 6 - ui_->LabBahasa->width(), ui_->LabBahasa->y());
     postTabs(6);
     // The learner types the name at once: the entry box has the focus once the Tabs are done.
     QMetaObject::invokeMethod(ui_->Text5, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
