@@ -3,6 +3,7 @@
 
 #include "lessons/ChargeSymbol.h"
 #include "ui/Activation.h"
+#include "ui/Retranslate.h"
 
 #include <QPainter>
 
@@ -86,7 +87,8 @@ const DiagramDrawing& diagramC()
 
 Diagram::Diagram(QWidget* parent) : QWidget(parent)
 {
-    ui::presentAsPicture(*this, tr("Diagram sumbu x, y, z dengan anak panah vektor"));
+    ui::keepTranslated(*this,
+                       [this] { ui::presentAsPicture(*this, tr("Diagram sumbu x, y, z dengan anak panah vektor")); });
 }
 
 void Diagram::setDrawing(const DiagramDrawing& drawing)

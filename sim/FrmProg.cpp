@@ -112,10 +112,6 @@ int px(double v)
     return static_cast<int>(std::lround(v));
 }
 
-const QString kPanelHelp =
-    QStringLiteral("Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
-                   "dengan cara men-'drag'-nya.");
-
 }  // namespace
 
 FrmProg::FrmProg(shell::Program& program)
@@ -124,8 +120,9 @@ FrmProg::FrmProg(shell::Program& program)
       ui_(std::make_unique<Ui::FrmProg>()),
       run_(model::AreaSize{537, 305})
 {
-    // The form holds the look (palette, the groups' filled grounds, cursors, accessible
-    // texts, the sliders' keyboard); the fonts come from their table.
+    // The form holds the look (palette, the groups' filled grounds, the charges' cursor,
+    // the sliders' keyboard); the fonts come from their table, the accessible texts from
+    // nameControls, which a change of language runs again.
     ui_->setupUi(this);
     setObjectName(QStringLiteral("FrmProg"));
     // The design size is the client area; the window stays sizable.
@@ -135,6 +132,7 @@ FrmProg::FrmProg(shell::Program& program)
     fitToText();
     showChargePictures(*ui_);
     ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
+    nameControls();
 
     sceneLayout_ = std::make_unique<SceneLayout>(sceneControls(*ui_));
     panel_ = std::make_unique<ParameterPanel>(PanelControls{ui_->FramePar1,
@@ -206,16 +204,7 @@ void FrmProg::collectControlArrays()
 void FrmProg::fitToText()
 {
     // Caption labels of the E and position groups, and the axis labels, fit their text.
-    for (QLabel* l : {ui_->LabelBz,
-                      ui_->LabelEx,
-                      ui_->LabelEy,
-                      ui_->LabelEz,
-                      ui_->LabelX,
-                      ui_->LabelY,
-                      ui_->LabelZ,
-                      ui_->LabAxisX,
-                      ui_->LabAxisY,
-                      ui_->LabAxisZ})
+    for (QLabel* l : captionLabels())
         l->adjustSize();
     const auto field = [](int v) { return ParameterPanel::fieldText(model::fieldFromSlider(v)); };
     const auto velocity = [](int v) { return ParameterPanel::velocityText(model::velocityFromSlider(v)); };
@@ -224,6 +213,50 @@ void FrmProg::fitToText()
         fitValueLabel(*LabValE[k], *HScrollE[k], field);
         fitValueLabel(*LabValv[k], *HScrollv[k], velocity);
     }
+}
+
+void FrmProg::nameControls()
+{
+    // The panel's groups by what they set.
+    ui_->FrameBz->setAccessibleName(tr("Medan magnet"));
+    ui_->FrameE->setAccessibleName(tr("Medan listrik"));
+    ui_->FramePos->setAccessibleName(tr("Posisi awal"));
+    ui_->FrameVel->setAccessibleName(tr("Kecepatan awal"));
+    const QString described[2] = {tr("Partikel bermuatan positif; seret untuk memindahkannya"),
+                                  tr("Partikel bermuatan negatif; seret untuk memindahkannya")};
+    for (int k = 0; k < 2; ++k) {
+        PicCharge[k]->setAccessibleDescription(described[k]);
+        PicShadow[k]->setAccessibleDescription(tr("Bayangan partikel pada bidang xy"));
+    }
+    ui_->PicSprite_0->setAccessibleName(tr("Partikel positif"));
+    ui_->PicSprite_1->setAccessibleName(tr("Partikel negatif"));
+    ui_->PicMask_0->setAccessibleName(tr("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleName(tr("Bentuk partikel negatif"));
+    PicShadow[0]->setAccessibleName(tr("Bayangan partikel positif"));
+    PicShadow[1]->setAccessibleName(tr("Bayangan partikel negatif"));
+    ui_->PicSprite_0->setAccessibleDescription(tr("Gambar partikel positif yang bergerak"));
+    ui_->PicSprite_1->setAccessibleDescription(tr("Gambar partikel negatif yang bergerak"));
+    ui_->PicMask_0->setAccessibleDescription(tr("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleDescription(tr("Bentuk partikel negatif"));
+}
+
+void FrmProg::retranslate()
+{
+    ui_->retranslateUi(this);
+    nameControls();
+    ui_->ComboPath->setItemText(0, tr("Dotted"));
+    ui_->ComboPath->setItemText(1, tr("Shading"));
+    ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
+    if (demoCaption_)
+        ui_->ComDemo->setText(tr(demoCaption_));
+    for (QLabel* l : captionLabels())
+        l->adjustSize();
+}
+
+void FrmProg::setDemoCaption(const char* caption)
+{
+    demoCaption_ = caption;
+    ui_->ComDemo->setText(tr(caption));
 }
 
 FrmProg::~FrmProg()
@@ -256,11 +289,6 @@ void FrmProg::readControls()
             return std::round(ms * 10) / 10;
         },
         tr("ms"));
-    // The panel's groups by what they set.
-    ui_->FrameBz->setAccessibleName(tr("Medan magnet"));
-    ui_->FrameE->setAccessibleName(tr("Medan listrik"));
-    ui_->FramePos->setAccessibleName(tr("Posisi awal"));
-    ui_->FrameVel->setAccessibleName(tr("Kecepatan awal"));
 
     // Tab from left to right along the bottom row; the panel's controls come right after
     // "&Panel", which opens them.
@@ -299,6 +327,21 @@ void FrmProg::wireSliders()
     connect(ui_->ComboPath, &QComboBox::currentIndexChanged, this, &FrmProg::ComboPath_Click);
 }
 
+std::array<QLabel*, 10> FrmProg::captionLabels() const
+{
+    // Caption labels of the E and position groups, and the axis labels, fit their text.
+    return {ui_->LabelBz,
+            ui_->LabelEx,
+            ui_->LabelEy,
+            ui_->LabelEz,
+            ui_->LabelX,
+            ui_->LabelY,
+            ui_->LabelZ,
+            ui_->LabAxisX,
+            ui_->LabAxisY,
+            ui_->LabAxisZ};
+}
+
 QSize FrmProg::areaSize() const
 {
     return ui_->DrawBg->size();
@@ -310,8 +353,8 @@ void FrmProg::Form_Load()
 {
     {
         const QSignalBlocker quiet(ui_->ComboPath);
-        ui_->ComboPath->addItem(QStringLiteral("Dotted"));
-        ui_->ComboPath->addItem(QStringLiteral("Shading"));
+        ui_->ComboPath->addItem(tr("Dotted"));
+        ui_->ComboPath->addItem(tr("Shading"));
         ui_->ComboPath->setCurrentIndex(0);
     }
     sim_.setPathMode(model::PathStyle::Dotted);
@@ -575,7 +618,11 @@ void FrmProg::panelCheck()
     if (panel_->isOpen() && chargeUnderPanel()) {
         program_.platform().beep();
         setChargeVisible(false);
-        program_.platform().messageBox(this, ui::Platform::Icon::Information, QStringLiteral("Help"), kPanelHelp);
+        program_.platform().messageBox(this,
+                                       ui::Platform::Icon::Information,
+                                       tr("Help"),
+                                       tr("Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang "
+                                          "XY, dapat juga dengan cara men-'drag'-nya."));
     } else {
         setChargeVisible(true);
     }
@@ -591,12 +638,12 @@ void FrmProg::ComDemo_Click()
     // The timer runs exactly while the simulation does.
     if (sim_.running()) {
         Timer1->stop();
-        ui_->ComDemo->setText(QStringLiteral("Start Demo"));
+        setDemoCaption(QT_TR_NOOP("Start Demo"));
         run_.stop();
     } else {
         Timer1->start();
         run_.start();
-        ui_->ComDemo->setText(QStringLiteral("Stop Demo"));
+        setDemoCaption(QT_TR_NOOP("Stop Demo"));
     }
 }
 
@@ -608,7 +655,7 @@ bool FrmProg::runPass()
     changed_ |= pass.changed;
     if (pass.stop != model::StopReason::None) {
         // The model has ended the run; the command does the window's part of the stop.
-        ui_->ComDemo->setText(QStringLiteral("Start Demo"));
+        setDemoCaption(QT_TR_NOOP("Start Demo"));
         Timer1->stop();
         setChargeVisible(false);
         for (int k = 1; k <= 3; ++k)
