@@ -10,8 +10,9 @@
 #include "ui/TextSpan.h"
 #include "ui_judul.h"
 
+#include "Version.h"
+
 #include <QApplication>
-#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -26,8 +27,7 @@ namespace {
 constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
-// Rendered from their SVG at build time (assets/): the credits at 1x, 2x and 3x, sharp
-// on a scaled design, and the window icon at its usual sizes.
+// Rendered from its SVG at build time (assets/) at 1x, 2x and 3x, sharp on a scaled design.
 QPixmap creditsPicture(qreal pixelRatio)
 {
     const int scale = std::clamp(static_cast<int>(std::ceil(pixelRatio - 0.01)), 1, 3);
@@ -62,14 +62,6 @@ QFont sansSerif(qreal points, bool bold = false, bool italic = false, bool under
     font.setUnderline(underline);
     return font;
 }
-
-QIcon titleIcon()
-{
-    QIcon icon;
-    for (const char* size : {"voltara-16", "voltara-32", "voltara-48"})
-        icon.addPixmap(QPixmap::fromImage(assets::picture(size)));
-    return icon;
-}
 }  // namespace
 
 FrmJudul::FrmJudul(Program& program)
@@ -80,8 +72,8 @@ FrmJudul::FrmJudul(Program& program)
     ui_->setupUi(this);
     setLooks();
     ui::useStandInFaces(*this);
-    setWindowIcon(titleIcon());
     ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF()));
+    ui_->Picture2->setAccessibleDescription(ui_->Picture2->accessibleDescription().arg(VOLTARA_VERSION));
 
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);

@@ -223,13 +223,15 @@ void TestRekap::refusesWhatItCannotRead_data()
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("missing file among good ones")
         << QStringList{"a/IDENT.DAT", "hilang.DAT"}
-        << QByteArray("rekap: berkas tidak dapat dibaca: hilang.DAT: No such file or directory\n");
+        << QByteArray("voltara-rekap: berkas tidak dapat dibaca: hilang.DAT: No such file or directory\n");
     QTest::newRow("a folder") << QStringList{"--csv", "a"}
-                              << QByteArray("rekap: berkas tidak dapat dibaca: a: Is a directory\n");
-    QTest::newRow("no file named") << QStringList{
-        "--csv"} << QByteArray("rekap: sebutkan satu atau lebih berkas IDENT.DAT (lihat rekap --help)\n");
-    QTest::newRow("unknown option") << QStringList{"--pdf", "a/IDENT.DAT"}
-                                    << QByteArray("rekap: pilihan tidak dikenal: --pdf (lihat rekap --help)\n");
+                              << QByteArray("voltara-rekap: berkas tidak dapat dibaca: a: Is a directory\n");
+    QTest::newRow("no file named")
+        << QStringList{"--csv"}
+        << QByteArray("voltara-rekap: sebutkan satu atau lebih berkas IDENT.DAT (lihat voltara-rekap --help)\n");
+    QTest::newRow("unknown option") << QStringList{
+        "--pdf",
+        "a/IDENT.DAT"} << QByteArray("voltara-rekap: pilihan tidak dikenal: --pdf (lihat voltara-rekap --help)\n");
 }
 
 void TestRekap::refusesWhatItCannotRead()
