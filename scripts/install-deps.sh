@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libxcb-randr0-dev libfontconfig-dev
   libbenchmark-dev
   fonts-liberation2 fontconfig
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev help2man lintian
   xvfb xauth
 )
 missing=()
