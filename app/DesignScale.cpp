@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 
@@ -25,8 +26,11 @@ void scaleDesignToScreen(int& argc, char** argv)
         factor = designScaleFor(*available);
     } else {
         // Elsewhere the screen is known only to an application; this one lives just long
-        // enough to ask.
-        QGuiApplication probe(argc, argv);
+        // enough to ask. It takes Qt's options (-platform ...) out of the arguments it
+        // gets, so it gets a copy: the real application still needs them.
+        int probeArgc = argc;
+        std::vector<char*> probeArgv(argv, argv + argc + 1);
+        QGuiApplication probe(probeArgc, probeArgv.data());
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             factor = designScaleFor(screen->availableGeometry().size());
     }

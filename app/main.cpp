@@ -1,18 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
 #include "app/Courseware.h"
+#include "app/DisplayGuard.h"
+#include "app/RecordFolder.h"
 #include "shell/context/Program.h"
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Read before anything needs a display: --help and --version work without one.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const app::CommandLine commandLine = app::readCommandLine(arguments);
+    if (!commandLine.options) {
+        std::fputs(commandLine.output.toLocal8Bit().constData(), commandLine.toStandardError ? stderr : stdout);
+        return std::fflush(stdout) == 0 ? commandLine.exitStatus : 1;
+    }
+    const app::Options& options = *commandLine.options;
+
+    std::optional<app::DisplayGuard> guard(std::in_place, QStringLiteral("voltara"));
     app::prepareStart(argc, argv);
     QApplication application(argc, argv);
+    guard.reset();
     app::configureApplication();
 
     ui::QtPlatform platform;
-    shell::Program program(platform);
+    shell::Program program(platform, app::recordFileFor(options));
     app::startCourseware(program);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 
 #include "ui/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -25,9 +26,17 @@ bool RecordBook::write(QWidget* over, const QString& line)
     return true;
 }
 
+QString RecordBook::folder() const
+{
+    return QDir::toNativeSeparators(QFileInfo(file_.fileName()).absolutePath());
+}
+
 bool RecordBook::failed(QWidget* over, const Failure& failure)
 {
-    program_.report(over, failure);
+    // Where the program tried: the folder depends on how it was started.
+    //: %1 the record's folder
+    const QString tried = QCoreApplication::translate("shell::RecordBook", "Folder catatan: %1").arg(folder());
+    program_.report(over, {failure.text + QStringLiteral("\n\n") + tried});
     return false;
 }
 
@@ -44,7 +53,8 @@ qint64 StudyClock::elapsedSeconds() const
 Program::Program(ui::Platform& platform, QString recordFileName)
     : platform_(platform),
       windows_(&win::name),
-      record_(*this, std::move(recordFileName)),
+      // Fixed at the start: the record stays where it began, wherever the folder goes.
+      record_(*this, QFileInfo(recordFileName).absoluteFilePath()),
       studyClock_(platform)
 {
     // Ending the program closes the record with every written line kept.
@@ -60,9 +70,9 @@ void Program::report(QWidget* over, const Failure& failure)
 
 namespace {
 
-// cetak-<page>-<yyyymmdd-hhmmss>.pdf in the working directory, beside IDENT.DAT; a
-// second printout within the same second gets -2, -3, ... rather than overwriting.
-QString pdfNameFor(const QWidget& window, const QDateTime& now)
+// cetak-<page>-<yyyymmdd-hhmmss>.pdf in `folder`, beside IDENT.DAT; a second printout
+// within the same second gets -2, -3, ... rather than overwriting.
+QString pdfNameFor(const QWidget& window, const QDateTime& now, const QDir& folder)
 {
     QString page = window.objectName();
     if (page.startsWith(QLatin1String("Frm"), Qt::CaseInsensitive))
@@ -70,7 +80,7 @@ QString pdfNameFor(const QWidget& window, const QDateTime& now)
     const QString stem =
         QStringLiteral("cetak-%1-%2").arg(page.toLower(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QString name = stem + QStringLiteral(".pdf");
-    for (int n = 2; QFileInfo::exists(name); ++n)
+    for (int n = 2; folder.exists(name); ++n)
         name = QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
     return name;
 }
@@ -79,8 +89,10 @@ QString pdfNameFor(const QWidget& window, const QDateTime& now)
 
 bool Program::print(QWidget* window)
 {
-    const QString pdf = pdfNameFor(*window, platform_.now());
-    const ui::PrintOutcome outcome = platform_.printImage(window->grab().toImage(), window->windowTitle(), pdf);
+    const QDir folder(record_.folder());
+    const QString pdf = pdfNameFor(*window, platform_.now(), folder);
+    const ui::PrintOutcome outcome =
+        platform_.printImage(window->grab().toImage(), window->windowTitle(), folder.filePath(pdf));
     using Kind = ui::PrintOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Printed:
@@ -91,7 +103,7 @@ bool Program::print(QWidget* window)
                              QStringLiteral("Help"),
                              QStringLiteral("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas "
                                             "%1 di folder %2.")
-                                 .arg(pdf, QDir::toNativeSeparators(QDir::currentPath())));
+                                 .arg(pdf, record_.folder()));
         return true;
     case Kind::PrinterFailed:
         report(window,
@@ -101,8 +113,8 @@ bool Program::print(QWidget* window)
     case Kind::PdfFailed:
         report(window,
                {QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
-                               "berkas %1 tidak dapat ditulis: %2")
-                    .arg(pdf, outcome.reason)});
+                               "berkas %1 di folder %2 tidak dapat ditulis: %3")
+                    .arg(pdf, record_.folder(), outcome.reason)});
         return false;
     }
     return false;

@@ -34,6 +34,8 @@ public:
     bool write(QWidget* over, const QString& line);
     void close() { file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
+    // The folder the record is written in; the printouts go there too.
+    QString folder() const;
 
 private:
     bool failed(QWidget* over, const Failure& failure);
@@ -71,6 +73,7 @@ private:
 // every window it creates; each test makes a fresh one.
 class Program {
 public:
+    // `recordFileName` relative to the working folder, or absolute (app/ chooses it).
     explicit Program(ui::Platform& platform, QString recordFileName = QStringLiteral("IDENT.DAT"));
     ~Program();
     Program(const Program&) = delete;
@@ -87,8 +90,8 @@ public:
     void report(QWidget* over, const Failure& failure);
 
     // Prints an image of the window as one page; without a printer it saves the page
-    // as a PDF file in the working directory and tells the learner where. False (and
-    // the learner told) when the printer fails or the file cannot be written.
+    // as a PDF file beside the record and tells the learner where. False (and the
+    // learner told) when the printer fails or the file cannot be written.
     bool print(QWidget* window);
 
 private:

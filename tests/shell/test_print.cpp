@@ -3,6 +3,7 @@
 // IDENT.DAT and the learner is told where.
 #include "tests/support/CoursewareFixture.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -132,8 +133,9 @@ void TestPrint::unwritableFolderIsAnError()
     QCOMPARE(message.icon, ui::Platform::Icon::Exclamation);
     QCOMPARE(message.title, QStringLiteral("Error"));
     QVERIFY2(message.text.startsWith(QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang "
-                                                    "terpasang, dan berkas cetak-judul-20261222-090000.pdf tidak "
-                                                    "dapat ditulis: ")),
+                                                    "terpasang, dan berkas cetak-judul-20261222-090000.pdf di "
+                                                    "folder %1 tidak dapat ditulis: ")
+                                         .arg(QFileInfo(f.recordPath()).absolutePath())),
              qPrintable(message.text));
     QVERIFY(f.isShown(win::FrmJudul));
 }

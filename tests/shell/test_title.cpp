@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -201,7 +202,9 @@ void TestTitle::unwritableRecordIsReportedAndTitleStays()
     const auto& message = f.platform().messages.front();
     QCOMPARE(message.icon, ui::Platform::Icon::Exclamation);
     QCOMPARE(message.title, QStringLiteral("Error"));
-    QCOMPARE(message.text, QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: ") + reason);
+    QCOMPARE(message.text,
+             QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: %1\n\nFolder catatan: %2")
+                 .arg(reason, QFileInfo(f.recordPath()).absolutePath()));
     QVERIFY(f.isShown(win::FrmJudul));
     QVERIFY(!f.isShown(win::FrmIsi));
     if (obstacle == QLatin1String("link")) {
