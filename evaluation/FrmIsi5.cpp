@@ -151,19 +151,17 @@ void FrmIsi5::showTrajectoryQuestion(int question)
 
 void FrmIsi5::ComPgUp_Click()
 {
-    ui::WindowRegistry& windows = program().windows();
-    windows.wipe(id());
     const model::Score score = model::scoreOf(program().answers());
     const QString testTime = ui::clockText(elapsedSeconds());
+    // The three result lines reach the record together or not at all; when they cannot,
+    // the learner, told why, stays here with every answer and may score again.
+    if (!program().record().write(this, model::recordLines(score, testTime)))
+        return;
+    ui::WindowRegistry& windows = program().windows();
+    windows.wipe(id());
     auto* result = qobject_cast<FrmIsi6*>(windows.window(shell::win::FrmIsi6));
     result->showScore(score, testTime);
     windows.show(shell::win::FrmIsi6);
-    // A second scoring in the same attempt finds the record closed and opens it again,
-    // so its lines are not lost.
-    for (const QString& line : model::recordLines(score, testTime))
-        if (!program().record().write(result, line))
-            break;
-    program().record().close();
 }
 
 void FrmIsi5::ComExit_Click()

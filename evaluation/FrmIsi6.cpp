@@ -86,7 +86,9 @@ void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
 
 void FrmIsi6::ComIsi_Click()
 {
-    // The next learner starts with an empty answer store and a study clock of their own.
+    // The next learner starts with an empty answer store and a study clock of their own;
+    // this learner's block is complete, so another program may have the record now.
+    program().record().close();
     ui::WindowRegistry& windows = program().windows();
     for (WinId id : kTestWindows)
         windows.close(id);

@@ -64,10 +64,13 @@ void FrmIsi::showPage(ui::WinId page)
 
 void FrmIsi::LabHal5_Click()
 {
+    StudyTime = ui::clockText(program().studyClock().elapsedSeconds());
+    // Without its study time the block is not whole: the learner, told why, stays here
+    // and presses "Evaluasi" again once the record can be written.
+    if (!program().record().write(this, QStringLiteral("waktu belajar : ") + StudyTime))
+        return;
     closeLessonWindows(windows());
     windows().close(win::FrmIsi3);
-    StudyTime = ui::clockText(program().studyClock().elapsedSeconds());
-    program().record().write(this, QStringLiteral("waktu belajar : ") + StudyTime);
     windows().show(win::FrmIsi5);
 }
 

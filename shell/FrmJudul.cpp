@@ -201,24 +201,32 @@ void FrmJudul::setPanelVisible(bool visible)
 void FrmJudul::ComPgUp_Click()
 {
     const QString identity = normalisedIdentity(ui_->Text5->text());
-    ui::Platform& platform = program().platform();
-    if (identity.isEmpty()) {
-        platform.beep();
-        platform.messageBox(this,
-                            ui::Platform::Icon::Exclamation,
-                            QStringLiteral("Error"),
-                            QStringLiteral("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
-        postTabs(7);
+    if (identity.isEmpty())
+        return refuseIdentity(QStringLiteral("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
+    if (const QString key = recordKeyStarting(identity); !key.isEmpty())
+        return refuseIdentity(tr("Identitas tidak boleh diawali dengan \"%1\": kata itu dipakai oleh baris hasil "
+                                 "di berkas catatan. Tuliskan nama/identitas Anda sendiri.")
+                                  .arg(key));
+    // A record that cannot be written, or that another program holds, has been reported;
+    // the learner stays here and may try again, and no other program is kept waiting.
+    RecordBook& record = program().record();
+    if (!record.open(this) || !record.write(this, identity)) {
+        record.close();
         return;
     }
-    // A record that cannot be written has been reported; the learner stays here.
-    if (!program().record().open(this) || !program().record().write(this, identity))
-        return;
     Form_Load();
     setPanelVisible(false);
     windows().wipe(id());
     windows().close(id());
     windows().show(win::FrmIsi);
+}
+
+void FrmJudul::refuseIdentity(const QString& why)
+{
+    ui::Platform& platform = program().platform();
+    platform.beep();
+    platform.messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Error"), why);
+    postTabs(7);
 }
 
 }  // namespace shell

@@ -27,6 +27,7 @@ private:
     void Form_Resize() override;
     void DrawGradient();
     void ComPgUp_Click();
+    void refuseIdentity(const QString& why);
     void setPanelVisible(bool visible);
     void layWordsOverInstructions();
 

@@ -48,8 +48,10 @@ public:
 void paintOnePage(QPainter& painter, const QRect& page, const QImage& image);
 
 // Writes the image as a one-page PDF whose page is the image's size at 96 dots per inch
-// (a window prints as large as it looks on a 96 dpi screen). The file appears whole or
-// not at all: SavedAsPdf, or PdfFailed with the reason.
+// (a window prints as large as it looks on a 96 dpi screen). The file is made new: a
+// name that exists in any form (a file, or a link, even one to nowhere) is PdfFailed and
+// left as it is. The page is written in one go, and a file that cannot be written whole
+// is removed: SavedAsPdf, or PdfFailed with the reason.
 PrintOutcome savePdfPage(const QImage& image, const QString& title, const QString& path);
 
 }  // namespace ui

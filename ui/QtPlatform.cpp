@@ -2,13 +2,19 @@
 #include "ui/QtPlatform.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ui {
 
@@ -53,14 +59,46 @@ void paintOnePage(QPainter& painter, const QRect& page, const QImage& image)
     painter.drawImage(QRect(page.topLeft(), size), pixels);
 }
 
+namespace {
+
+// Writes all of `bytes` into a file created at `path` that did not exist in any form:
+// a file, a folder or a link there (one pointing nowhere included) is never opened or
+// followed. Empty on success, else the system's words; nothing is left behind on failure.
+QString createExclusively(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    qsizetype done = 0;
+    int error = 0;
+    while (done < bytes.size() && error == 0) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n < 0 && errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0)
+        return {};
+    ::unlink(name.constData());
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
+
 PrintOutcome savePdfPage(const QImage& image, const QString& title, const QString& path)
 {
     const auto failed = [](const QString& reason) { return PrintOutcome{PrintOutcome::Kind::PdfFailed, {}, reason}; };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
+    QByteArray bytes;
     {
-        QPdfWriter pdf(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setCreator(QCoreApplication::applicationName());
         pdf.setResolution(96);
@@ -73,8 +111,8 @@ PrintOutcome savePdfPage(const QImage& image, const QString& title, const QStrin
         paintOnePage(painter, QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()), image);
         painter.end();
     }
-    if (!file.commit())
-        return failed(file.errorString());
+    if (const QString reason = createExclusively(path, bytes); !reason.isEmpty())
+        return failed(reason);
     return {PrintOutcome::Kind::SavedAsPdf, {}, {}};
 }
 

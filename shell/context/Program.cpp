@@ -5,8 +5,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace shell {
 
@@ -17,12 +21,10 @@ bool RecordBook::open(QWidget* over)
     return true;
 }
 
-bool RecordBook::write(QWidget* over, const QString& line)
+bool RecordBook::write(QWidget* over, const QStringList& lines)
 {
-    if (auto failure = file_.appendLine(line)) {
-        file_.close();
+    if (auto failure = file_.append(lines))
         return failed(over, *failure);
-    }
     return true;
 }
 
@@ -57,6 +59,9 @@ Program::Program(ui::Platform& platform, QString recordFileName)
       record_(*this, QFileInfo(recordFileName).absoluteFilePath()),
       studyClock_(platform)
 {
+    // A file-size limit then fails a write as a full disk does, with the learner told,
+    // rather than killing the program with the learner's lines.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Ending the program closes the record with every written line kept.
     QObject::connect(&windows_, &ui::WindowRegistry::ending, &windows_, [this] { record_.close(); });
 }
@@ -70,8 +75,16 @@ void Program::report(QWidget* over, const Failure& failure)
 
 namespace {
 
+// Whether anything at all stands at the name, a link to nowhere included.
+bool taken(const QString& name)
+{
+    struct stat info { };
+    return ::lstat(QFile::encodeName(name).constData(), &info) == 0;
+}
+
 // cetak-<page>-<yyyymmdd-hhmmss>.pdf in `folder`, beside IDENT.DAT; a second printout
-// within the same second gets -2, -3, ... rather than overwriting.
+// within the same second gets -2, -3, ... rather than overwriting, and so does a name a
+// file, folder or link already has.
 QString pdfNameFor(const QWidget& window, const QDateTime& now, const QDir& folder)
 {
     QString page = window.objectName();
@@ -80,7 +93,7 @@ QString pdfNameFor(const QWidget& window, const QDateTime& now, const QDir& fold
     const QString stem =
         QStringLiteral("cetak-%1-%2").arg(page.toLower(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QString name = stem + QStringLiteral(".pdf");
-    for (int n = 2; folder.exists(name); ++n)
+    for (int n = 2; taken(folder.filePath(name)); ++n)
         name = QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
     return name;
 }

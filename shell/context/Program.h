@@ -21,17 +21,19 @@ namespace shell {
 
 class Program;
 
-// IDENT.DAT as the windows use it: each line is appended whole or not at all, and a
-// failure is told to the learner. After a failure the file is closed, so the next line
-// opens it afresh (a learner who frees the disk can go on).
+// IDENT.DAT as the windows use it: the lines of one step are appended all together or
+// not at all, and a failure is told to the learner, who may try the step again. The file
+// stays open (and so held for this program) from the learner's name to "&Ulang", "E&xit"
+// or the end of the program.
 class RecordBook {
 public:
     RecordBook(Program& program, QString fileName) : program_(program), file_(std::move(fileName)) { }
 
     // Opens the record for appending; false (and the learner told) when it cannot be.
     bool open(QWidget* over);
-    // Appends one line, opening the record first when it is closed.
-    bool write(QWidget* over, const QString& line);
+    // Appends the lines, opening the record first when it is closed.
+    bool write(QWidget* over, const QStringList& lines);
+    bool write(QWidget* over, const QString& line) { return write(over, QStringList{line}); }
     void close() { file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
     // The folder the record is written in; the printouts go there too.

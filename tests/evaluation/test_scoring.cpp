@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The test page's clock and the end of an attempt: what the result page shows and
 // which lines the teacher finds in IDENT.DAT, for one learner, two in a row, and a
-// scoring repeated or left by Exit.
+// scoring repeated, refused by the record or left by Exit.
 #include "tests/evaluation/EvaluationDriver.h"
 
 #include "ui/Platform.h"
@@ -91,7 +91,7 @@ private slots:
     void rightThenChangedCountsWrong();
     void twoLearnersInARowGetSeparateBlocks();
     void secondScoreAppendsAgain();
-    void secondScoreThatCannotWriteSaysSoAndStillShowsTheResult();
+    void secondScoreThatCannotWriteSaysSoAndKeepsTheTestPage();
     void exitAfterScoringEndsQuietly();
     void resultPagePrints();
 };
@@ -168,7 +168,8 @@ void TestScoring::scoring()
     QCOMPARE(f.recordContent(),
              "Ani\r\nwaktu belajar : 00:00:00\r\nnilai : " + score.toLatin1() + "\r\n" + verdicts(right)
                  + "\r\nwaktu test : 00:07:42\r\n");
-    QVERIFY(!f.program().record().isOpen());
+    // Held for this learner's block until "&Ulang".
+    QVERIFY(f.program().record().isOpen());
     QVERIFY(f.platform().messages.isEmpty());
 }
 
@@ -198,6 +199,7 @@ void TestScoring::twoLearnersInARowGetSeparateBlocks()
     f.click(shell::win::FrmIsi6, "ComIsi");
 
     QVERIFY(f.isShown(shell::win::FrmJudul));
+    QVERIFY(!f.program().record().isOpen());
     QVERIFY(f.control<QLineEdit>(shell::win::FrmJudul, "Text5")->text().isEmpty());
     for (WinId closed : {shell::win::FrmIsi5, shell::win::FrmIsi51a, shell::win::FrmIsi51d, shell::win::FrmIsi51q})
         QVERIFY2(!f.windows().find(closed), qPrintable(shell::win::name(closed)));
@@ -240,7 +242,7 @@ void TestScoring::secondScoreAppendsAgain()
     QCOMPARE(text(f, "Text3"), QStringLiteral("00:00:05"));
 }
 
-void TestScoring::secondScoreThatCannotWriteSaysSoAndStillShowsTheResult()
+void TestScoring::secondScoreThatCannotWriteSaysSoAndKeepsTheTestPage()
 {
     CoursewareFixture f;
     f.start();
@@ -250,10 +252,19 @@ void TestScoring::secondScoreThatCannotWriteSaysSoAndStillShowsTheResult()
     QVERIFY(QFile::remove(f.recordPath()));
     QVERIFY(QDir().mkdir(f.recordPath()));
     f.windows().hide(shell::win::FrmIsi6);
+    chooseOption(f, 6, 3);
     f.click(shell::win::FrmIsi5, "ComPgUp");
     QCOMPARE(f.platform().messages.size(), 1);
     QCOMPARE(f.platform().messages[0].title, QStringLiteral("Error"));
+    QVERIFY(f.isShown(shell::win::FrmIsi5));
+    QVERIFY(!f.isShown(shell::win::FrmIsi6));
+
+    // Once the folder is gone, the same answers score again, into a new record.
+    QVERIFY(QDir().rmdir(f.recordPath()));
+    f.click(shell::win::FrmIsi5, "ComPgUp");
+    QCOMPARE(f.recordContent(), "nilai :  6.666667\r\n" + verdicts({6}) + "\r\nwaktu test : 00:00:00\r\n");
     QVERIFY(f.isShown(shell::win::FrmIsi6));
+    QCOMPARE(text(f, "Text1"), QStringLiteral(" 6.666667"));
 }
 
 void TestScoring::exitAfterScoringEndsQuietly()

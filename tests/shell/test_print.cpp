@@ -62,6 +62,9 @@ private slots:
     void noPrinterSavesTheWindowAsOnePdfPage();
     void secondPrintoutInTheSameSecondKeepsTheFirst();
     void unwritableFolderIsAnError();
+    void linkAtTheNextNameIsPassedOver_data();
+    void linkAtTheNextNameIsPassedOver();
+    void pdfIsNeverWrittenThroughALink();
 };
 
 void TestPrint::noPrinterSavesTheWindowAsOnePdfPage_data()
@@ -138,6 +141,58 @@ void TestPrint::unwritableFolderIsAnError()
                                          .arg(QFileInfo(f.recordPath()).absolutePath())),
              qPrintable(message.text));
     QVERIFY(f.isShown(win::FrmJudul));
+}
+
+void TestPrint::linkAtTheNextNameIsPassedOver_data()
+{
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("a link to nowhere") << false;
+    QTest::newRow("a link to a file") << true;
+}
+
+void TestPrint::linkAtTheNextNameIsPassedOver()
+{
+    QFETCH(bool, targetExists);
+    CoursewareFixture f;
+    f.start();
+    f.platform().printer = RecordingPlatform::Printer::Missing;
+    // Planted where the next printout would go, pointing at a file of the planter's choice.
+    const QString target = QDir::current().filePath(QStringLiteral("korban.txt"));
+    if (targetExists) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep\n");
+    }
+    QVERIFY(QFile::link(target, QStringLiteral("cetak-judul-20261222-090000.pdf")));
+    f.click(win::FrmJudul, "ComPrint");
+
+    QCOMPARE(f.platform().messages.size(), 1);
+    QCOMPARE(f.platform().messages[0].text, helpText(QStringLiteral("cetak-judul-20261222-090000-2.pdf")));
+    QCOMPARE(readPdf(QStringLiteral("cetak-judul-20261222-090000-2.pdf")).pages.size(), 1);
+    QCOMPARE(QFileInfo(QStringLiteral("cetak-judul-20261222-090000.pdf")).symLinkTarget(), target);
+    if (targetExists) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep\n"));
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+}
+
+void TestPrint::pdfIsNeverWrittenThroughALink()
+{
+    // Even when the link appears after the name was chosen, the file is made, not opened.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("korban.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("cetak.pdf"));
+    QVERIFY(QFile::link(target, pdf));
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const ui::PrintOutcome outcome = ui::savePdfPage(page, QStringLiteral("Judul"), pdf);
+    QCOMPARE(outcome.kind, ui::PrintOutcome::Kind::PdfFailed);
+    QVERIFY(!outcome.reason.isEmpty());
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QFileInfo(pdf).isSymLink());
 }
 
 QTEST_MAIN(TestPrint)

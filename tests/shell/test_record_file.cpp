@@ -3,6 +3,7 @@
 // file byte for byte as it was, so the next try adds one whole line; nothing but a
 // regular file is ever written.
 #include "shell/context/RecordFile.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -20,29 +20,14 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Lets the file grow by only `room` more bytes, as a nearly full disk would: the
-// kernel then writes part of a line and reports how much.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit tight = saved_;
-        tight.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
-
 }  // namespace
 
 class TestRecordFile : public QObject {
     Q_OBJECT
 private slots:
+    // The program ignores SIGXFSZ as it starts (shell::Program); the record file alone
+    // needs the same to see a write past the limit fail.
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
     void shortWriteLeavesTheFileAsItWas_data();
     void shortWriteLeavesTheFileAsItWas();
     void deviceInItsPlaceIsRefused();
@@ -71,7 +56,7 @@ void TestRecordFile::shortWriteLeavesTheFileAsItWas()
     shell::RecordFile record(path);
     QVERIFY(!record.open());
     {
-        FileSizeLimit limit(static_cast<rlim_t>(before.size() + room));
+        testing::FileSizeLimit limit(static_cast<rlim_t>(before.size() + room));
         const auto failure = record.appendLine(QStringLiteral("Ani Wulandari"));
         QVERIFY(failure);
         QVERIFY2(failure->text.endsWith(QStringLiteral("ruang penyimpanan sudah penuh.")), qPrintable(failure->text));

@@ -27,8 +27,9 @@ private slots:
     void labelsDrawInTheirFormsFonts();
     void emptyIdentityIsRefused_data();
     void emptyIdentityIsRefused();
-    void identityBecomesOneRecordLine_data();
-    void identityBecomesOneRecordLine();
+    void identityIsWrittenOrRefused_data();
+    void identityIsWrittenOrRefused();
+    void existingRecordKeepsItsContent_data();
     void existingRecordKeepsItsContent();
     void unwritableRecordIsReportedAndTitleStays_data();
     void unwritableRecordIsReportedAndTitleStays();
@@ -120,50 +121,121 @@ void TestTitle::emptyIdentityIsRefused()
     QVERIFY(!QFile::exists(f.recordPath()));
 }
 
-void TestTitle::identityBecomesOneRecordLine_data()
+void TestTitle::identityIsWrittenOrRefused_data()
 {
+    // What the record gets, or the record key the refusal names (nothing written then).
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("record");
-    QTest::newRow("plain") << QStringLiteral("Ani") << QByteArray("Ani\r\n");
-    QTest::newRow("surrounding blanks") << QStringLiteral("  Ani  ") << QByteArray("Ani\r\n");
-    QTest::newRow("forged line") << QStringLiteral("Ani\r\nnilai : 100") << QByteArray("Ani nilai : 100\r\n");
-    QTest::newRow("lone line feed") << QStringLiteral("Ani\nBudi") << QByteArray("Ani Budi\r\n");
-    QTest::newRow("tab and controls") << QStringLiteral("A\tB\x01\x02"
-                                                        "C\x7f")
-                                      << QByteArray("A B C\r\n");
-    QTest::newRow("unicode line separator") << QStringLiteral("Ani\u2028Budi") << QByteArray("Ani Budi\r\n");
-    QTest::newRow("accented") << QStringLiteral("Dédé")
-                              << QByteArray("D\xc3\xa9"
-                                            "d\xc3\xa9\r\n");
+    QTest::addColumn<QString>("refusedKey");
+    const auto written = [](const char* row, const QString& typed, const QByteArray& line) {
+        QTest::newRow(row) << typed << line + "\r\n" << QString();
+    };
+    const auto refused = [](const char* row, const QString& typed, const char* key) {
+        QTest::newRow(row) << typed << QByteArray() << QString::fromLatin1(key);
+    };
+    written("plain", QStringLiteral("Ani"), "Ani");
+    written("surrounding blanks", QStringLiteral("  Ani  "), "Ani");
+    written("forged line", QStringLiteral("Ani\r\nnilai : 100"), "Ani nilai : 100");
+    written("lone line feed", QStringLiteral("Ani\nBudi"), "Ani Budi");
+    written("tab and controls",
+            QStringLiteral("A\tB\x01\x02"
+                           "C\x7f"),
+            "A B C");
+    written("C1 control", QStringLiteral("Ani\u0085\u009bBudi"), "Ani Budi");
+    written("unicode line separator", QStringLiteral("Ani\u2028Budi"), "Ani Budi");
+    written("right-to-left override", QStringLiteral("Ani \u202Eilam"), "Ani ilam");
+    written("isolates, embeddings and marks",
+            QStringLiteral("\u2067Ani\u2069 \u202AB\u202Cudi\u200F\u200E\u061C"),
+            "Ani Budi");
+    written("zero-width space and byte order mark", QStringLiteral("\uFEFFA\u200Bni"), "Ani");
+    written("accented",
+            QStringLiteral("Dédé"),
+            "D\xc3\xa9"
+            "d\xc3\xa9");
+    written("colons in a name", QStringLiteral("Kelas 3A: Ani, no. 7"), "Kelas 3A: Ani, no. 7");
+    written("a name that begins with a key's letters", QStringLiteral("Nilaiwati"), "Nilaiwati");
+    written("key words later in the name", QStringLiteral("Ani nilai : 100"), "Ani nilai : 100");
+    written("Arabic, right to left", QStringLiteral("علي"), QStringLiteral("علي").toUtf8());
+    written("Devanagari with its joiner", QStringLiteral("क्\u200Dष"), QStringLiteral("क्\u200Dष").toUtf8());
+    written("Cyrillic with a colon", QStringLiteral("Анна: 7Б"), QStringLiteral("Анна: 7Б").toUtf8());
+    written("Chinese", QStringLiteral("王小明"), QStringLiteral("王小明").toUtf8());
+    refused("score as the program writes it", QStringLiteral("nilai : 100"), "nilai");
+    refused("score in capitals without blanks", QStringLiteral("NILAI:100"), "nilai");
+    refused("score without a colon", QStringLiteral("  Nilai 100"), "nilai");
+    refused("the key alone", QStringLiteral("nilai"), "nilai");
+    refused("study time", QStringLiteral("waktu belajar : 00:40:00"), "waktu belajar");
+    refused("study time, other spacing", QStringLiteral("Waktu   Belajar:00:40:00"), "waktu belajar");
+    refused("study time run together", QStringLiteral("waktubelajar 00:40:00"), "waktu belajar");
+    refused("marks", QStringLiteral("T/F : 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1"), "T/F");
+    refused("marks, spaced and small", QStringLiteral("t / f: 1"), "T/F");
+    refused("test time", QStringLiteral("WAKTU TEST : 00:07:00"), "waktu test");
+    refused("test time without a colon", QStringLiteral("waktu test"), "waktu test");
+    refused("behind a no-break space", QStringLiteral("\u00A0nilai : 100"), "nilai");
+    refused("behind an override", QStringLiteral("\u202Enilai : 100"), "nilai");
+    refused("split by a zero-width space", QStringLiteral("ni\u200Blai : 100"), "nilai");
+    refused("behind a line break", QStringLiteral("\r\nnilai : 100"), "nilai");
 }
 
-void TestTitle::identityBecomesOneRecordLine()
+void TestTitle::identityIsWrittenOrRefused()
 {
     QFETCH(QString, typed);
     QFETCH(QByteArray, record);
+    QFETCH(QString, refusedKey);
     CoursewareFixture f;
     f.start();
     f.confirmIdentity(typed);
 
     QCOMPARE(f.recordContent(), record);
-    QVERIFY(f.program().record().isOpen());
-    QCOMPARE(f.windows().find(win::FrmJudul), nullptr);
-    QVERIFY(f.isShown(win::FrmIsi));
-    QCOMPARE(f.platform().beeps, 0);
-    QVERIFY(f.platform().messages.isEmpty());
+    if (refusedKey.isEmpty()) {
+        QVERIFY(f.program().record().isOpen());
+        QCOMPARE(f.windows().find(win::FrmJudul), nullptr);
+        QVERIFY(f.isShown(win::FrmIsi));
+        QCOMPARE(f.platform().beeps, 0);
+        QVERIFY(f.platform().messages.isEmpty());
+        return;
+    }
+    QCOMPARE(f.platform().beeps, 1);
+    QCOMPARE(f.platform().messages.size(), 1);
+    const auto& message = f.platform().messages.front();
+    QCOMPARE(message.icon, ui::Platform::Icon::Exclamation);
+    QCOMPARE(message.title, QStringLiteral("Error"));
+    QCOMPARE(message.text,
+             QStringLiteral("Identitas tidak boleh diawali dengan \"%1\": kata itu dipakai oleh baris hasil di berkas "
+                            "catatan. Tuliskan nama/identitas Anda sendiri.")
+                 .arg(refusedKey));
+    QVERIFY(!QFile::exists(f.recordPath()));
+    QVERIFY(!f.program().record().isOpen());
+    QVERIFY(f.isShown(win::FrmJudul));
+    QVERIFY(!f.isShown(win::FrmIsi));
+    QCOMPARE(f.windows().find(win::FrmJudul)->focusWidget(), f.control(win::FrmJudul, "Text5"));
+}
+
+void TestTitle::existingRecordKeepsItsContent_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("whole lines") << QByteArray("Budi\r\nwaktu belajar : 00:10:00\r\n")
+                                 << QByteArray("Budi\r\nwaktu belajar : 00:10:00\r\nAni\r\n");
+    // An editor left the last line open: the next name must not be glued to it.
+    QTest::newRow("no final line end") << QByteArray("Budi\r\nwaktu test : 00:05:00")
+                                       << QByteArray("Budi\r\nwaktu test : 00:05:00\r\nAni\r\n");
+    QTest::newRow("ends in CR alone") << QByteArray("Budi\r") << QByteArray("Budi\r\nAni\r\n");
+    QTest::newRow("ends in LF alone") << QByteArray("Budi\n") << QByteArray("Budi\nAni\r\n");
 }
 
 void TestTitle::existingRecordKeepsItsContent()
 {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
     CoursewareFixture f;
     {
         QFile old(f.recordPath());
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("Budi\r\nwaktu belajar : 00:10:00\r\n");
+        old.write(before);
     }
     f.start();
     f.confirmIdentity(QStringLiteral("Ani"));
-    QCOMPARE(f.recordContent(), QByteArray("Budi\r\nwaktu belajar : 00:10:00\r\nAni\r\n"));
+    QCOMPARE(f.recordContent(), after);
 }
 
 void TestTitle::unwritableRecordIsReportedAndTitleStays_data()
