@@ -5,6 +5,8 @@
 #include "ui/Fonts.h"
 #include "ui/Window.h"
 
+#include "Version.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
@@ -369,6 +371,9 @@ void TestTitle::creditsShowTheirThreeLines()
     f.start();
     auto* credits = f.control<QLabel>(win::FrmJudul, "Picture2");
     QVERIFY(credits && credits->isVisible());
+    // What a screen reader says of the picture: the version is the build's.
+    QCOMPARE(credits->accessibleDescription(),
+             QStringLiteral("Tim Pengembang Voltara, Laboratorium Fisika Komputasi, Versi " VOLTARA_VERSION));
     const QImage shot = credits->grab().toImage();
     // The 144 x 49 picture inside the white box: a dark-red band with white writing on
     // top, then two lines of dark-red writing on white.
