@@ -9,8 +9,29 @@
 namespace app {
 
 namespace {
+
 DisplayGuard* current = nullptr;
+
+// The line for a start without a display, from the environment Qt reads.
+QString noDisplayLine(const QString& program)
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    QString screen;
+    if (!platform.isEmpty() && platform != QLatin1String("xcb"))
+        //: %1 the Qt platform asked for, e.g. wayland
+        screen = QCoreApplication::translate("app::DisplayGuard", "layar %1").arg(platform);
+    else if (const QString display = qEnvironmentVariable("DISPLAY"); !display.isEmpty())
+        //: %1 the X display, e.g. :0
+        screen = QCoreApplication::translate("app::DisplayGuard", "layar X %1").arg(display);
+    else
+        screen = QCoreApplication::translate("app::DisplayGuard", "layar (DISPLAY tidak diatur)");
+    //: %1 the program's name, %2 the screen tried
+    return QCoreApplication::translate("app::DisplayGuard",
+                                       "%1: tidak dapat membuka %2; program ini perlu desktop grafis.")
+        .arg(program, screen);
 }
+
+}  // namespace
 
 DisplayGuard::DisplayGuard(QString program) : program_(std::move(program))
 {
@@ -27,24 +48,6 @@ DisplayGuard::~DisplayGuard()
         const QMessageLogContext context(file.constData(), h.line, function.constData(), category.constData());
         qt_message_output(h.type, context, h.message);
     }
-}
-
-QString DisplayGuard::noDisplayLine(const QString& program)
-{
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    QString screen;
-    if (!platform.isEmpty() && platform != QLatin1String("xcb"))
-        //: %1 the Qt platform asked for, e.g. wayland
-        screen = QCoreApplication::translate("app::DisplayGuard", "layar %1").arg(platform);
-    else if (const QString display = qEnvironmentVariable("DISPLAY"); !display.isEmpty())
-        //: %1 the X display, e.g. :0
-        screen = QCoreApplication::translate("app::DisplayGuard", "layar X %1").arg(display);
-    else
-        screen = QCoreApplication::translate("app::DisplayGuard", "layar (DISPLAY tidak diatur)");
-    //: %1 the program's name, %2 the screen tried
-    return QCoreApplication::translate("app::DisplayGuard",
-                                       "%1: tidak dapat membuka %2; program ini perlu desktop grafis.")
-        .arg(program, screen);
 }
 
 void DisplayGuard::handle(QtMsgType type, const QMessageLogContext& context, const QString& message)

@@ -19,9 +19,6 @@ public:
     DisplayGuard(const DisplayGuard&) = delete;
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 
-    // The line for a start without a display, from the environment Qt reads.
-    static QString noDisplayLine(const QString& program);
-
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
