@@ -57,6 +57,8 @@ void TestCommandLine::exitStatusAndOutput_data()
                                        << mistake("voltara: tidak dapat membuka layar X :87; program ini perlu desktop grafis.");
     QTest::newRow("rekap --help")      << rekap << QStringList{"--help"} << "" << 0
                                        << R"(.*voltara-rekap .*\n(.*\n)*  --csv .*(.*\n)*)" << "";
+    QTest::newRow("rekap --version")   << rekap << QStringList{"--version"} << "" << 0
+                                       << QStringLiteral("voltara-rekap %1\\n").arg(version) << "";
     QTest::newRow("rekap --bogus")     << rekap << QStringList{"--bogus", "IDENT.DAT"} << "" << 2 << ""
                                        << mistake("voltara-rekap: pilihan tidak dikenal: --bogus (lihat voltara-rekap --help)");
     QTest::newRow("rekap, no display") << rekap << QStringList{"IDENT.DAT"} << "" << 0
