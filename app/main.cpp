@@ -8,7 +8,9 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +21,15 @@ int main(int argc, char* argv[])
     const app::CommandLine commandLine = app::readCommandLine(arguments);
     if (!commandLine.options) {
         std::fputs(commandLine.output.toLocal8Bit().constData(), commandLine.toStandardError ? stderr : stdout);
-        return std::fflush(stdout) == 0 ? commandLine.exitStatus : 1;
+        if (std::fflush(stdout) != 0) {
+            //: %1 the system's reason, e.g. No space left on device
+            const QString line =
+                QCoreApplication::translate("app::CommandLine", "voltara: keluaran tidak dapat ditulis: %1\n")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            return 1;
+        }
+        return commandLine.exitStatus;
     }
     const app::Options& options = *commandLine.options;
 

@@ -26,6 +26,7 @@ void TestCommandLine::exitStatusAndOutput_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");  // a pattern the whole standard output matches
     QTest::addColumn<QString>("err");  // the whole standard error, exactly
+    QTest::addColumn<QString>("outFile");  // where standard output goes; empty: read back
 
     const QString voltara = QStringLiteral(VOLTARA_PATH);
     const QString rekap = QStringLiteral(REKAP_PATH);
@@ -35,34 +36,37 @@ void TestCommandLine::exitStatusAndOutput_data()
     const auto mistake = [](const char* line) { return QString::fromUtf8(line) + QLatin1Char('\n'); };
 
     // clang-format off
-    QTest::newRow("voltara --help")    << voltara << QStringList{"--help"} << "" << 0 << voltaraHelp << "";
-    QTest::newRow("voltara -h")        << voltara << QStringList{"-h"} << "" << 0 << voltaraHelp << "";
+    QTest::newRow("voltara --help")    << voltara << QStringList{"--help"} << "" << 0 << voltaraHelp << "" << "";
+    QTest::newRow("voltara -h")        << voltara << QStringList{"-h"} << "" << 0 << voltaraHelp << "" << "";
     QTest::newRow("voltara --version") << voltara << QStringList{"--version"} << "" << 0
-                                       << QStringLiteral("voltara %1\\n").arg(version) << "";
+                                       << QStringLiteral("voltara %1\\n").arg(version) << "" << "";
     QTest::newRow("Qt's own options")  << voltara << QStringList{"-platform", "offscreen", "-style=fusion", "--version"}
-                                       << "" << 0 << QStringLiteral("voltara %1\\n").arg(version) << "";
+                                       << "" << 0 << QStringLiteral("voltara %1\\n").arg(version) << "" << "";
     QTest::newRow("voltara --bogus")   << voltara << QStringList{"--bogus"} << "" << 2 << ""
-                                       << mistake("voltara: pilihan tidak dikenal: --bogus (lihat voltara --help)");
+                                       << mistake("voltara: pilihan tidak dikenal: --bogus (lihat voltara --help)") << "";
     QTest::newRow("voltara -x")        << voltara << QStringList{"-x"} << "" << 2 << ""
-                                       << mistake("voltara: pilihan tidak dikenal: -x (lihat voltara --help)");
+                                       << mistake("voltara: pilihan tidak dikenal: -x (lihat voltara --help)") << "";
     QTest::newRow("voltara a word")    << voltara << QStringList{"IDENT.DAT"} << "" << 2 << ""
-                                       << mistake("voltara: argumen tidak dikenal: IDENT.DAT (lihat voltara --help)");
+                                       << mistake("voltara: argumen tidak dikenal: IDENT.DAT (lihat voltara --help)") << "";
     QTest::newRow("voltara --lang fr") << voltara << QStringList{"--lang", "fr"} << "" << 2 << ""
-                                       << mistake("voltara: bahasa tidak dikenal: fr; pilih id atau en (lihat voltara --help)");
+                                       << mistake("voltara: bahasa tidak dikenal: fr; pilih id atau en (lihat voltara --help)") << "";
     QTest::newRow("voltara two folders") << voltara << QStringList{"--documents", "--folder", "/srv"} << "" << 2 << ""
-                                       << mistake("voltara: --documents dan --folder tidak dapat dipakai bersama (lihat voltara --help)");
+                                       << mistake("voltara: --documents dan --folder tidak dapat dipakai bersama (lihat voltara --help)") << "";
     QTest::newRow("voltara, no display") << voltara << QStringList{} << "" << 1 << ""
-                                       << mistake("voltara: tidak dapat membuka layar (DISPLAY tidak diatur); program ini perlu desktop grafis.");
+                                       << mistake("voltara: tidak dapat membuka layar (DISPLAY tidak diatur); program ini perlu desktop grafis.") << "";
     QTest::newRow("voltara, display gone") << voltara << QStringList{"--documents"} << ":87" << 1 << ""
-                                       << mistake("voltara: tidak dapat membuka layar X :87; program ini perlu desktop grafis.");
+                                       << mistake("voltara: tidak dapat membuka layar X :87; program ini perlu desktop grafis.") << "";
+    QTest::newRow("voltara --help > /dev/full") << voltara << QStringList{"--help"} << "" << 1 << ""
+                                       << mistake("voltara: keluaran tidak dapat ditulis: No space left on device")
+                                       << "/dev/full";
     QTest::newRow("rekap --help")      << rekap << QStringList{"--help"} << "" << 0
-                                       << R"(.*voltara-rekap .*\n(.*\n)*  --csv .*(.*\n)*)" << "";
+                                       << R"(.*voltara-rekap .*\n(.*\n)*  --csv .*(.*\n)*)" << "" << "";
     QTest::newRow("rekap --version")   << rekap << QStringList{"--version"} << "" << 0
-                                       << QStringLiteral("voltara-rekap %1\\n").arg(version) << "";
+                                       << QStringLiteral("voltara-rekap %1\\n").arg(version) << "" << "";
     QTest::newRow("rekap --bogus")     << rekap << QStringList{"--bogus", "IDENT.DAT"} << "" << 2 << ""
-                                       << mistake("voltara-rekap: pilihan tidak dikenal: --bogus (lihat voltara-rekap --help)");
+                                       << mistake("voltara-rekap: pilihan tidak dikenal: --bogus (lihat voltara-rekap --help)") << "";
     QTest::newRow("rekap, no display") << rekap << QStringList{"IDENT.DAT"} << "" << 0
-                                       << R"(Rekap IDENT.DAT: 1 berkas, 1 peserta, 0 dengan nilai\n(.*\n)*)" << "";
+                                       << R"(Rekap IDENT.DAT: 1 berkas, 1 peserta, 0 dengan nilai\n(.*\n)*)" << "" << "";
     // clang-format on
 }
 
@@ -74,6 +78,7 @@ void TestCommandLine::exitStatusAndOutput()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, outFile);
 
     QTemporaryDir dir;
     QFile record(dir.filePath(QStringLiteral("IDENT.DAT")));
@@ -90,6 +95,8 @@ void TestCommandLine::exitStatusAndOutput()
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir.path());
+    if (!outFile.isEmpty())
+        p.setStandardOutputFile(outFile);
     p.start(program, args);
     QVERIFY(p.waitForFinished(60000));
     const QString stdOut = QString::fromLocal8Bit(p.readAllStandardOutput());
