@@ -2,9 +2,9 @@
 #pragma once
 
 #include "sim/ParameterPanel.h"
-#include "sim/PathPainter.h"
 #include "sim/RunLoop.h"
 #include "sim/SceneLayout.h"
+#include "sim/draw/DrawnRun.h"
 #include "sim/model/Simulation.h"
 #include "ui/Window.h"
 
@@ -66,10 +66,8 @@ private:
     void HScrollBz_Change();
     void HScrollE_Change(int k);
     void HScrollv_Change(int k);
+    void HScrollPos_Change(int k);
     void HScrollX_Change();
-    void HScrollX_Scroll();
-    void HScrollY_Change();
-    void HScrollZ_Change();
 
     void ComDemo_Click();
     void ComCls_Click();
@@ -99,11 +97,12 @@ private:
 
     shell::Program& program_;
     std::unique_ptr<Ui::FrmProg> ui_;
-    model::Simulation sim_;
-    ui::Surface scene_;
-    PathPainter painter_;
+    // The run, its painter and the scene its path goes onto.
+    DrawnRun run_;
+    model::Simulation& sim_ = run_.simulation();
+    ui::Surface& scene_ = run_.surface();
     RunLoop* Timer1 = nullptr;
-    std::unique_ptr<SceneLayout> scene_layout_;
+    std::unique_ptr<SceneLayout> sceneLayout_;
     std::unique_ptr<ParameterPanel> panel_;
     std::array<QLabel*, 2> PicCharge{};
     std::array<QLabel*, 2> PicShadow{};
@@ -113,8 +112,9 @@ private:
     std::array<QLabel*, 3> LabValE{};
     std::array<QLabel*, 3> LabValv{};
     std::array<QLabel*, 3> LabelE{};
+    std::array<QScrollBar*, 3> HScrollPos{};  // x, y, z
+    std::array<QLabel*, 3> LabValPos{};
 
-    int ChargeIndex = 0;
     int ShadowIndex = 1;
     int DelayCount = 0;
     int xAtPress_ = 0;

@@ -54,7 +54,7 @@ qint64 StudyClock::elapsedSeconds() const
 
 Program::Program(ui::Platform& platform, QString recordFileName)
     : platform_(platform),
-      windows_(&win::name),
+      windows_(),
       // Fixed at the start: the record stays where it began, wherever the folder goes.
       record_(*this, QFileInfo(recordFileName).absoluteFilePath()),
       studyClock_(platform)

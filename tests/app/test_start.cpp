@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Courseware.h"
 #include "app/RecordFolder.h"
+#include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 using testing::CoursewareFixture;
+namespace win = courseware::win;
 
 namespace {
 
@@ -179,7 +181,7 @@ void TestStart::recordAndPrintoutLandInTheStartsFolder()
     f.confirmIdentity(QStringLiteral("Ani"));
     f.platform().printer = testing::RecordingPlatform::Printer::Missing;
     f.platform().clock = QDateTime(QDate(2026, 12, 22), QTime(9, 0));
-    f.click(shell::win::FrmIsi, "ComPrint");
+    f.click(win::FrmIsi, "ComPrint");
 
     QCOMPARE(f.platform().messages.size(), 1);  // the "Help" box: where the printout went
     const QString folder = QFileInfo(home.path(expected)).path();
@@ -251,8 +253,8 @@ void TestStart::failureNamesTheFolderTried()
         const QString text = f.platform().messages.front().text;
         QVERIFY2(text.startsWith(QStringLiteral("Berkas catatan IDENT-")), qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("\n\nFolder catatan: %1").arg(lab)), qPrintable(text));
-        QVERIFY(f.isShown(shell::win::FrmJudul));
-        QVERIFY(!f.isShown(shell::win::FrmIsi));
+        QVERIFY(f.isShown(win::FrmJudul));
+        QVERIFY(!f.isShown(win::FrmIsi));
     }
     // Nothing was made in the learner's stead: no folder, no file.
     QCOMPARE(QFileInfo(lab).isDir(), obstacle == QLatin1String("read-only"));
@@ -276,11 +278,11 @@ void TestStart::everyWindowCarriesTheApplicationsIcon()
     // The title, the contents page and the page after it, each made by its own factory.
     CoursewareFixture f;
     f.start();
-    carriesTheIcon(f.windows().find(shell::win::FrmJudul));
+    carriesTheIcon(f.windows().find(win::FrmJudul));
     f.confirmIdentity(QStringLiteral("Ani"));
-    carriesTheIcon(f.windows().find(shell::win::FrmIsi));
-    f.click(shell::win::FrmIsi, "ComPgUp");
-    carriesTheIcon(f.windows().find(shell::win::FrmPend));
+    carriesTheIcon(f.windows().find(win::FrmIsi));
+    f.click(win::FrmIsi, "ComPgUp");
+    carriesTheIcon(f.windows().find(win::FrmPend));
 }
 
 QTEST_MAIN(TestStart)

@@ -3,13 +3,15 @@
 // IDENT.DAT and the learner is told where.
 #include "tests/support/CoursewareFixture.h"
 
+#include "app/WindowIds.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
 using testing::CoursewareFixture;
 using testing::RecordingPlatform;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 namespace {
 

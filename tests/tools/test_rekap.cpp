@@ -5,6 +5,8 @@
 
 #include "tests/evaluation/EvaluationDriver.h"
 
+#include "app/WindowIds.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -694,8 +696,8 @@ void TestRekap::readsWhatTheCoursewareWrites()
     for (int q = 1; q <= 9; ++q)
         testing::chooseOption(f, q, testing::kKeys[q - 1].right);
     clock = clock.addSecs(7 * 60 + 42);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
-    f.click(shell::win::FrmIsi6, "ComIsi");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi6, "ComIsi");
     f.confirmIdentity(QStringLiteral("Budi"));
 
     const QString folder = QFileInfo(f.recordPath()).path();
