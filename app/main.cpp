@@ -41,6 +41,10 @@ int main(int argc, char* argv[])
 
     ui::QtPlatform platform;
     shell::Program program(platform, app::recordFileFor(options));
+    // The language asked for on the command line, else the learner's remembered one.
+    program.language().start();
+    if (!options.language.isEmpty())
+        program.language().use(options.language);
     app::startCourseware(program);
     return QApplication::exec();
 }

@@ -31,6 +31,12 @@ private:
     void refuseIdentity(const QString& why);
     void setPanelVisible(bool visible);
     void layWordsOverInstructions();
+    void setUpLanguageChoice();
+    void showLanguage();
+    // The credits picture in the language shown, and its description with the version.
+    void showCredits();
+    void ComboBahasa_Click(int index);
+    void retranslate() override;
 
     std::unique_ptr<Ui::FrmJudul> ui_;
     bool pagesBehindStarted_ = false;

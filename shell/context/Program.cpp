@@ -56,6 +56,7 @@ qint64 StudyClock::elapsedSeconds() const
 
 Program::Program(ui::Platform& platform, QString recordFileName)
     : platform_(platform),
+      language_(platform),
       windows_(),
       // Fixed at the start: the record stays where it began, wherever the folder goes.
       record_(*this, QFileInfo(recordFileName).absoluteFilePath()),
@@ -72,7 +73,7 @@ Program::~Program() = default;
 
 void Program::report(QWidget* over, const Failure& failure)
 {
-    platform_.messageBox(over, ui::Platform::Icon::Exclamation, QStringLiteral("Error"), failure.text);
+    platform_.messageBox(over, ui::Platform::Icon::Exclamation, tr("Error"), failure.text);
 }
 
 namespace {
@@ -158,20 +159,19 @@ bool Program::print(QWidget* window, const std::vector<QWidget*>& over)
     case Kind::SavedAsPdf:
         platform_.messageBox(window,
                              ui::Platform::Icon::Information,
-                             QStringLiteral("Help"),
-                             QStringLiteral("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas "
-                                            "%1 di folder %2.")
+                             tr("Help"),
+                             tr("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas "
+                                "%1 di folder %2.")
                                  .arg(pdf, record_.folder()));
         return true;
     case Kind::PrinterFailed:
         report(window,
-               {QStringLiteral("Halaman ini tidak dapat dicetak. Printer \"%1\" melaporkan kesalahan.")
-                    .arg(outcome.printerName)});
+               {tr("Halaman ini tidak dapat dicetak. Printer \"%1\" melaporkan kesalahan.").arg(outcome.printerName)});
         return false;
     case Kind::PdfFailed:
         report(window,
-               {QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
-                               "berkas %1 di folder %2 tidak dapat ditulis: %3")
+               {tr("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
+                   "berkas %1 di folder %2 tidak dapat ditulis: %3")
                     .arg(pdf, record_.folder(), outcome.reason)});
         return false;
     }
