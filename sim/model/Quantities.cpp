@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/model/Quantities.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "sim/model/Simulation.h"
@@ -90,6 +92,39 @@ std::optional<double> PercentOff(double measured, double formula)
     if (formula == 0 || !std::isfinite(measured))
         return std::nullopt;
     return (measured - formula) / std::abs(formula) * 100;
+}
+
+std::string Figure(std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value))
+        return "\u2014";
+    const double v = *value;
+    const int magnitude = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(v))));
+    const int decimals = std::clamp(3 - magnitude, 0, 6);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    std::string text = buf;
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    if (text.find_first_not_of("-0") == std::string::npos)
+        return "0";
+    return text;
+}
+
+std::string PercentFigure(std::optional<double> percent)
+{
+    if (!percent || !std::isfinite(*percent))
+        return "\u2014";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%+.2f %%", *percent + 0.0);
+    std::string text = buf;
+    // A difference that rounds to nothing has no sign.
+    if (text == "-0.00 %" || text == "+0.00 %")
+        return "0.00 %";
+    return text;
 }
 
 }  // namespace sim::model

@@ -8,6 +8,7 @@
 // direction needs a vector that is not zero.
 
 #include <optional>
+#include <string>
 
 #include "sim/model/Run.h"
 
@@ -66,5 +67,12 @@ LiveValues LiveFor(const Simulation& sim);
 // The difference of a measured value from the formula's, in per cent of the formula's;
 // empty when the formula's value is 0 (there is nothing to compare with).
 std::optional<double> PercentOff(double measured, double formula);
+
+// A value as the quantities view shows it: four significant digits, never an exponent
+// (at most six decimals), trailing zeros dropped, no "-0"; an empty or non-finite value
+// is "—" (the em dash).
+std::string Figure(std::optional<double> value);
+// A difference in per cent: its sign, two decimals and " %" ("+0.01 %"); empty is "—".
+std::string PercentFigure(std::optional<double> percent);
 
 }  // namespace sim::model

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "sim/model/PathMeasure.h"
@@ -113,6 +114,9 @@ private slots:
     void formulas_data();
     void formulas();
     void emptyNeverNaNOrInfinite();
+    void figures_data();
+    void figures();
+    void percentFigures();
     void measuredTurn_data();
     void measuredTurn();
     void noTurnWithoutACircle_data();
@@ -226,6 +230,46 @@ void TestQuantities::emptyNeverNaNOrInfinite()
                                 QVERIFY(std::isfinite(r.speed) && std::isfinite(r.energy));
                                 QCOMPARE(r.radius.has_value(), bz != 0);
                             }
+}
+
+void TestQuantities::figures_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // clang-format off
+    QTest::newRow("radius")        << 46.875 << "46.88";
+    QTest::newRow("charge")        << 0.08 << "0.08";
+    QTest::newRow("negative")      << -0.08 << "-0.08";
+    QTest::newRow("mass")          << 0.75 << "0.75";
+    QTest::newRow("energy")        << 9.375 << "9.375";
+    QTest::newRow("period")        << 58.904862 << "58.9";
+    QTest::newRow("passes")        << 294.524311 << "294.5";
+    QTest::newRow("long period")   << 29452.4311 << "29452";
+    QTest::newRow("rounds up")     << 9.99996 << "10";
+    QTest::newRow("tiny")          << 1.2345e-5 << "0.000012";
+    QTest::newRow("negative zero") << -1e-9 << "0";
+    QTest::newRow("zero")          << 0.0 << "0";
+    QTest::newRow("NaN")           << nan << "\u2014";
+    QTest::newRow("infinity")      << -inf << "\u2014";
+    // clang-format on
+}
+
+void TestQuantities::figures()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(Figure(value)), text);
+}
+
+void TestQuantities::percentFigures()
+{
+    QCOMPARE(QString::fromStdString(Figure(std::nullopt)), QStringLiteral("\u2014"));
+    QCOMPARE(QString::fromStdString(PercentFigure(0.0057)), QStringLiteral("+0.01 %"));
+    QCOMPARE(QString::fromStdString(PercentFigure(-0.0464)), QStringLiteral("-0.05 %"));
+    QCOMPARE(QString::fromStdString(PercentFigure(-0.001)), QStringLiteral("0.00 %"));
+    QCOMPARE(QString::fromStdString(PercentFigure(PercentOff(1, 0))), QStringLiteral("\u2014"));
 }
 
 void TestQuantities::measuredTurn_data()
