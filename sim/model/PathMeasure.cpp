@@ -34,6 +34,7 @@ void PathMeasure::begin(const Simulation& sim)
     restart();
     const RunState& s = sim.state();
     sliders_ = sim.sliders();
+    chargeIndex_ = sim.chargeIndex();
     preparation_ = sim.preparation();
     stepDir_ = s.StepDir;
     timeStep_ = s.TimeStep;
@@ -41,8 +42,6 @@ void PathMeasure::begin(const Simulation& sim)
 
 void PathMeasure::sample(const Simulation& sim)
 {
-    if (turn_)
-        return;
     const RunState& s = sim.state();
     const bool sameRun = !positions_.empty() && sim.preparation() == preparation_ && s.StepDir == stepDir_
         && s.TimeStep == timeStep_ && SameSliders(sim.sliders(), sliders_);
@@ -52,6 +51,9 @@ void PathMeasure::sample(const Simulation& sim)
         if (!sim.running())
             return;
         begin(sim);
+    } else if (turn_) {
+        lastStep_ = s.StepCount;
+        return;  // one turn is all it measures
     }
     lastStep_ = s.StepCount;
     positions_.push_back({s.PosX, s.PosY, s.PosZ});
@@ -85,6 +87,13 @@ void PathMeasure::sample(const Simulation& sim)
         const double part = (kFullTurn - before) / std::abs(delta);
         finish(static_cast<double>(n - 3) + part - 1);
     }
+}
+
+std::optional<MeasuredTurn> PathMeasure::turnFor(const Simulation& sim) const
+{
+    if (!turn_ || !SameSliders(sim.sliders(), sliders_) || sim.chargeIndex() != chargeIndex_)
+        return std::nullopt;
+    return turn_;
 }
 
 void PathMeasure::finish(double end)
@@ -139,7 +148,8 @@ void PathMeasure::finish(double end)
         t.radius = std::sqrt(uc * uc + vc * vc + (suu + svv) / static_cast<double>(count));
     }
     turn_ = t;
-    positions_.clear();
+    // One position stays, so the passes that follow still belong to this run.
+    positions_.erase(positions_.begin(), positions_.end() - 1);
     positions_.shrink_to_fit();
 }
 

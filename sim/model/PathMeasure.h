@@ -42,11 +42,14 @@ public:
     // turn is measured from the start point). A pass that does not follow the last
     // one taken (a new preparation, a replay, a missed pass) or sliders that moved since
     // start the measurement again from this position, so a turn is always one of
-    // unchanged settings. Nothing is taken while no run goes on or once a turn is found.
+    // unchanged settings. Nothing is taken while no run goes on, nor after the turn.
     void sample(const Simulation& sim);
 
     // The first full turn since the measurement (re)started, once there is one.
     const std::optional<MeasuredTurn>& turn() const { return turn_; }
+    // The turn, when it was measured with the sliders and the charge option as they
+    // stand now (so it is compared with the formulas of the same settings).
+    std::optional<MeasuredTurn> turnFor(const Simulation& sim) const;
 
 private:
     void begin(const Simulation& sim);
@@ -57,6 +60,7 @@ private:
     };
     std::vector<Position> positions_;
     Sliders sliders_;
+    int chargeIndex_ = 0;
     std::uint64_t preparation_ = 0;
     std::int64_t lastStep_ = 0;
     int stepDir_ = 0;

@@ -66,6 +66,7 @@ Quantities QuantitiesFor(const Sliders& sliders, int chargeIndex)
     if (across > 0)
         r.turning = q * b > 0 ? Turning::Clockwise : Turning::Anticlockwise;
     r.pitch = std::abs(s.VelZ * period + q / m * ez * period * period / 2);
+    r.pitchGrows = ez != 0;
     return r;
 }
 

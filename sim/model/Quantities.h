@@ -41,6 +41,7 @@ struct Quantities {
     // How far the particle moves along B in its first turn: v_along T, plus
     // (q/m) Ez T^2 / 2 when an electric field along B speeds it up.
     std::optional<double> pitch;
+    bool pitchGrows = false;  // Ez != 0: every turn is longer than the one before
 
     // E x B / B^2, the same for either charge.
     std::optional<double> driftX, driftY, driftSize;

@@ -206,6 +206,7 @@ void TestQuantities::formulas()
     CHECK_VALUE(r.period, period);
     CHECK_VALUE(r.periodPasses, period / 0.2);
     CHECK_VALUE(r.pitch, std::abs(v[2] * period + 0.5 * (q * e[2] / m) * period * period));
+    QCOMPARE(r.pitchGrows, e[2] != 0);
 
     QCOMPARE(r.turning.has_value(), turning != 0);
     if (turning != 0)
@@ -339,14 +340,30 @@ void TestQuantities::measurementStartsAgainWhenASliderMoves()
     QVERIFY(run.measure.turn().has_value());
     // A whole turn after the change, and a turn of the field's period.
     QVERIFY(run.sim.state().StepCount - changedAt > 290);
-    QVERIFY(std::abs(*PercentOff(run.measure.turn()->passes, *QuantitiesFor(run.sim).periodPasses)) < 0.5);
+    const MeasuredTurn first = *run.measure.turn();
+    QVERIFY(std::abs(*PercentOff(first.passes, *QuantitiesFor(run.sim).periodPasses)) < 0.5);
+    // It stays the first turn while the run goes on.
+    for (int n = 0; n < 400; ++n) {
+        run.sim.step();
+        run.measure.sample(run.sim);
+    }
+    QVERIFY(run.measure.turn().has_value());
+    QCOMPARE(run.measure.turn()->radius, first.radius);
 
-    // Stopped, started again: measured afresh.
+    // Another setting after the run: the turn is not the one the formulas now describe.
     run.sim.stop();
+    QVERIFY(run.measure.turnFor(run.sim).has_value());
+    run.sim.setChargeIndex(1);
+    QVERIFY(!run.measure.turnFor(run.sim));
+    run.sim.setChargeIndex(0);
+    run.sim.setSlider(Slider::Bz, 120);
+    QVERIFY(!run.measure.turnFor(run.sim));
+    run.sim.setSlider(Slider::Bz, 100);
+    QVERIFY(run.measure.turnFor(run.sim).has_value());
+
+    // Started again: measured afresh.
     run.sim.start();
     run.measure.sample(run.sim);
-    QVERIFY(run.measure.turn().has_value());
-    run.measure.restart();
     QVERIFY(!run.measure.turn());
 }
 

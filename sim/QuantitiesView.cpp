@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/QuantitiesView.h"
+
+#include "sim/model/PathMeasure.h"
+#include "sim/model/Quantities.h"
+#include "sim/model/Simulation.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace sim {
+
+namespace {
+
+QString F(std::optional<double> value)
+{
+    return QString::fromStdString(model::Figure(value));
+}
+
+QLabel* Heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+}  // namespace
+
+QuantitiesView::QuantitiesView(QWidget* drawingArea) : QFrame(drawingArea)
+{
+    setObjectName(QStringLiteral("FrameBesaran"));
+    setAccessibleName(tr("Besaran"));
+    setFrameShape(QFrame::Box);
+    setAutoFillBackground(true);
+    QPalette pale = palette();
+    pale.setColor(QPalette::Window, QColor(255, 255, 225));
+    setPalette(pale);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 4, 6, 6);
+    column->setSpacing(1);
+    column->addWidget(Heading(tr("Besaran menurut rumus (satuan program)"), this));
+    for (int i = 0; i < LineCount; ++i) {
+        if (i == LiveTime)
+            column->addWidget(Heading(tr("Saat ini"), this));
+        if (i == MeasuredRadius)
+            column->addWidget(Heading(tr("Terukur pada lintasan (satu putaran)"), this));
+        lines_[i] = new QLabel(this);
+        lines_[i]->setTextFormat(Qt::PlainText);
+        column->addWidget(lines_[i]);
+    }
+    ComSimpan = new QPushButton(tr("Si&mpan"), this);
+    ComSimpan->setObjectName(QStringLiteral("ComSimpan"));
+    ComSimpan->setAccessibleDescription(
+        tr("Menyimpan lintasan sebagai data CSV dan gambar PNG di folder berkas IDENT.DAT"));
+    column->addSpacing(3);
+    column->addWidget(ComSimpan, 0, Qt::AlignLeft);
+    move(4, 4);
+    hide();
+}
+
+void QuantitiesView::refresh(const model::Simulation& sim, const model::PathMeasure& measure)
+{
+    const model::Quantities q = model::QuantitiesFor(sim);
+    lines_[Charge]->setText(tr("muatan q = %1, massa m = %2").arg(F(q.charge), F(q.mass)));
+    lines_[Speeds]->setText(
+        tr("v = %1, v\u22a5 = %2, v\u2225 = %3").arg(F(q.speed), F(q.speedAcross), F(q.speedAlong)));
+    lines_[Radius]->setText((q.driftFrame ? tr("r = m\u00b7|v\u22a5 \u2212 vd| / (|q|\u00b7B) = %1")
+                                          : tr("r = m\u00b7v\u22a5 / (|q|\u00b7B) = %1"))
+                                .arg(F(q.radius)));
+    lines_[Period]->setText(
+        tr("T = 2\u03c0\u00b7m / (|q|\u00b7B) = %1 (%2 langkah)").arg(F(q.period), F(q.periodPasses)));
+    QString turning = QString::fromStdString(model::Figure(std::nullopt));
+    if (q.turning)
+        turning = *q.turning == model::Turning::Clockwise ? tr("searah jarum jam") : tr("berlawanan arah jarum jam");
+    lines_[Turning]->setText(tr("arah putaran (dilihat dari +z): %1").arg(turning));
+    lines_[Pitch]->setText((q.pitchGrows ? tr("ulir p = v\u2225\u00b7T + \u00bd\u00b7(q\u00b7Ez/m)\u00b7T\u00b2 = %1")
+                                         : tr("ulir p = v\u2225\u00b7T = %1"))
+                               .arg(F(q.pitch)));
+    lines_[Drift]->setText(
+        q.driftAngle
+            ? tr("drift vd = E\u00d7B / B\u00b2 = %1, arah %2\u00b0 dari +x").arg(F(q.driftSize), F(q.driftAngle))
+            : tr("drift vd = E\u00d7B / B\u00b2 = %1").arg(F(q.driftSize)));
+    lines_[Acceleration]->setText(tr("percepatan a = q\u00b7E / m = %1").arg(F(q.accSize)));
+    lines_[Energy]->setText(tr("energi kinetik awal Ek = \u00bd\u00b7m\u00b7v\u00b2 = %1").arg(F(q.energy)));
+
+    const model::LiveValues live = model::LiveFor(sim);
+    lines_[LiveTime]->setText(tr("t = %1, v = %2, Ek = %3").arg(F(live.time), F(live.speed), F(live.energy)));
+    lines_[LivePosition]->setText(tr("(x, y, z) = (%1, %2, %3)").arg(F(live.x), F(live.y), F(live.z)));
+
+    const std::optional<model::MeasuredTurn> turn = measure.turnFor(sim);
+    if (turn && q.radius && q.period) {
+        const auto compared = [](double measured, double formula) {
+            return tr("%1 (rumus %2, selisih %3)")
+                .arg(F(measured),
+                     F(formula),
+                     QString::fromStdString(model::PercentFigure(model::PercentOff(measured, formula))));
+        };
+        lines_[MeasuredRadius]->setText(tr("r = %1").arg(compared(turn->radius, *q.radius)));
+        lines_[MeasuredPeriod]->setText(tr("T = %1").arg(compared(turn->period, *q.period)));
+    } else {
+        lines_[MeasuredRadius]->setText(tr("belum ada putaran penuh"));
+        lines_[MeasuredPeriod]->setText(QString());
+    }
+    // Grows with the longest text and keeps that width, so running figures do not
+    // make it shiver.
+    const QSize hint = sizeHint();
+    resize(std::max(width(), hint.width()), hint.height());
+}
+
+}  // namespace sim
