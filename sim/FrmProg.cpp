@@ -3,14 +3,19 @@
 
 #include "shell/context/Program.h"
 #include "sim/ChargePictures.h"
+#include "sim/RunFiles.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
 #include "ui_program.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -30,6 +35,23 @@ int px(double v)
 const QString kPanelHelp =
     QStringLiteral("Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
                    "dengan cara men-'drag'-nya.");
+
+// A circle with its radius drawn in: the switch of the quantities view.
+QIcon measureIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 160), 2.5));
+    p.drawEllipse(QRectF(4, 4, 24, 24));
+    p.setPen(QPen(QColor(0, 128, 0), 2.5));
+    p.drawLine(QPointF(16, 16), QPointF(26, 10));
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(13.5, 13.5, 5, 5));
+    return QIcon(pixmap);
+}
 
 }  // namespace
 
@@ -140,6 +162,20 @@ FrmProg::FrmProg(shell::Program& program)
         w->installEventFilter(this);
     }
 
+    // The quantities view over the drawing area and its switch in the free corner left
+    // of the command row.
+    besaran_ = new QuantitiesView(ui_->DrawBg);
+    ComBesaran = new QToolButton(this);
+    ComBesaran->setObjectName(QStringLiteral("ComBesaran"));
+    ComBesaran->setCheckable(true);
+    ComBesaran->setIcon(measureIcon());
+    ComBesaran->setIconSize(QSize(16, 16));
+    ComBesaran->setFocusPolicy(Qt::StrongFocus);
+    ComBesaran->setAccessibleName(tr("Besaran"));
+    ComBesaran->setToolTip(tr("Besaran: jari-jari, periode, ulir dan drift lintasan (Alt+B)"));
+    ComBesaran->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+    ComBesaran->resize(20, 20);
+
     Timer1 = new RunLoop(this);
     Timer1->delay = [this] { return DelayCount; };
     Timer1->pass = [this] { return runPass(); };
@@ -155,6 +191,8 @@ FrmProg::FrmProg(shell::Program& program)
     connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmProg::ComPrint_Click);
     connect(ui_->ComExit, &QPushButton::clicked, this, &FrmProg::ComExit_Click);
     connect(ui_->HScrollDel, &QScrollBar::valueChanged, this, &FrmProg::HScrollDel_Change);
+    connect(ComBesaran, &QToolButton::toggled, this, &FrmProg::ComBesaran_Click);
+    connect(besaran_->saveButton(), &QPushButton::clicked, this, &FrmProg::ComSimpan_Click);
     for (int i = 0; i < 2; ++i)
         connect(OpPosNeg[i], &QRadioButton::clicked, this, [this, i] { OpPosNeg_Click(i); });
     // The sliders take the keyboard too, the right arrow moving towards the maximum.
@@ -165,6 +203,12 @@ FrmProg::FrmProg(shell::Program& program)
         bar->setInvertedControls(false);
     }
     wireSliders();
+    // The view follows every slider and the charge option, after their own handlers.
+    for (QScrollBar* bar : findChildren<QScrollBar*>())
+        if (bar->objectName().startsWith(QLatin1String("HScroll")))
+            connect(bar, &QScrollBar::valueChanged, this, &FrmProg::refreshBesaran);
+    for (QRadioButton* option : OpPosNeg)
+        connect(option, &QRadioButton::clicked, this, &FrmProg::refreshBesaran);
 
     Form_Load();
     // The pending first resize lays out the scene when the window is shown.
@@ -248,6 +292,7 @@ void FrmProg::Form_Resize()
     del->move(pic->x() - (del->width() + 5), com->y());
     QGroupBox* charge = ui_->FrameCharge;
     charge->move(del->x() - (charge->width() + 5), com->y());
+    ComBesaran->move(4, com->y() + 24);
 
     const model::AreaSize area = model::DrawAreaFor(w, h);
     ui_->DrawBg->resize(std::max(area.width, 1), std::max(area.height, 1));
@@ -505,8 +550,12 @@ void FrmProg::ComDemo_Click()
         sim_.stop();
     } else {
         sim_.start();
+        record_.begin();
+        measure_.restart();
+        measure_.sample(sim_);
         ui_->ComDemo->setText(QStringLiteral("Stop Demo"));
     }
+    refreshBesaran();
 }
 
 bool FrmProg::runPass()
@@ -515,7 +564,10 @@ bool FrmProg::runPass()
         return false;
     sim_.advance();
     changed_ |= painter_.paintPass(sim_, isMinimized());
-    if (sim_.finishPass() != model::StopReason::None) {
+    const model::StopReason stop = sim_.finishPass();
+    record_.add(sim_, stop);
+    measure_.sample(sim_);
+    if (stop != model::StopReason::None) {
         // The model has ended the run; the command does the window's part of the stop.
         ui_->ComDemo->setText(QStringLiteral("Start Demo"));
         Timer1->stop();
@@ -528,6 +580,7 @@ bool FrmProg::runPass()
 
 void FrmProg::repaintChanged()
 {
+    refreshBesaran();
     if (changed_.isEmpty())
         return;
     ui_->DrawBg->updateSurfaceRect(changed_);
@@ -566,6 +619,52 @@ void FrmProg::ComExit_Click()
     windows.close(self);
     // Loaded again hidden, with every slider at 0, as the next opener expects it.
     windows.window(self);
+}
+
+void FrmProg::ComBesaran_Click()
+{
+    besaran_->setVisible(ComBesaran->isChecked());
+    refreshBesaran();
+}
+
+void FrmProg::refreshBesaran()
+{
+    if (besaran_->isVisible())
+        besaran_->refresh(sim_, measure_);
+}
+
+void FrmProg::ComSimpan_Click()
+{
+    // A run in progress stops first, so the rows and the picture end at the same pass.
+    if (sim_.running())
+        ComDemo_Click();
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const SavedRun saved = saveRun(folder, program_.platform().now(), record_.csv(), drawingAreaPicture());
+    if (saved.ok()) {
+        program_.platform().messageBox(this,
+                                       ui::Platform::Icon::Information,
+                                       QStringLiteral("Help"),
+                                       tr("Lintasan disimpan sebagai berkas %1 (data) dan %2 (gambar) di folder %3.")
+                                           .arg(saved.csv, saved.png, folder));
+    } else {
+        program_.report(this,
+                        {tr("Lintasan tidak dapat disimpan: berkas %1 di folder %2 tidak dapat ditulis: %3")
+                             .arg(saved.failedFile, folder, saved.reason)});
+    }
+}
+
+QImage FrmProg::drawingAreaPicture()
+{
+    // What the drawing area shows, in its own pixels, without the quantities view over it.
+    QWidget* focused = focusWidget();
+    besaran_->hide();
+    QImage picture(areaSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    render(&picture, QPoint(), QRegion(ui_->DrawBg->geometry()));
+    besaran_->show();
+    if (focused)
+        focused->setFocus();
+    return picture;
 }
 
 void FrmProg::closeRequested()

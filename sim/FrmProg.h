@@ -3,11 +3,15 @@
 
 #include "sim/ParameterPanel.h"
 #include "sim/PathPainter.h"
+#include "sim/QuantitiesView.h"
 #include "sim/RunLoop.h"
 #include "sim/SceneLayout.h"
+#include "sim/model/PathMeasure.h"
 #include "sim/model/Simulation.h"
+#include "sim/model/Trace.h"
 #include "ui/Window.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <array>
@@ -18,6 +22,7 @@ class QLabel;
 class QMimeData;
 class QRadioButton;
 class QScrollBar;
+class QToolButton;
 
 namespace Ui {
 class FrmProg;
@@ -75,6 +80,8 @@ private:
     void ComCls_Click();
     void ComPrint_Click();
     void ComExit_Click();
+    void ComBesaran_Click();
+    void ComSimpan_Click();
 
     void PicCharge_MouseDown(int index);
     void DrawBg_DragDrop(const QMimeData* dropped, QPoint position);
@@ -96,6 +103,8 @@ private:
     void panelCheck();
     void clearScene();
     QSize areaSize() const;
+    void refreshBesaran();
+    QImage drawingAreaPicture();
 
     shell::Program& program_;
     std::unique_ptr<Ui::FrmProg> ui_;
@@ -113,6 +122,10 @@ private:
     std::array<QLabel*, 3> LabValE{};
     std::array<QLabel*, 3> LabValv{};
     std::array<QLabel*, 3> LabelE{};
+    QToolButton* ComBesaran = nullptr;
+    QuantitiesView* besaran_ = nullptr;
+    model::PathMeasure measure_;
+    model::RunRecord record_;
 
     int ChargeIndex = 0;
     int ShadowIndex = 1;

@@ -59,11 +59,6 @@ void paintOnePage(QPainter& painter, const QRect& page, const QImage& image)
     painter.drawImage(QRect(page.topLeft(), size), pixels);
 }
 
-namespace {
-
-// Writes all of `bytes` into a file created at `path` that did not exist in any form:
-// a file, a folder or a link there (one pointing nowhere included) is never opened or
-// followed. Empty on success, else the system's words; nothing is left behind on failure.
 QString createExclusively(const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -88,8 +83,6 @@ QString createExclusively(const QString& path, const QByteArray& bytes)
     ::unlink(name.constData());
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-}  // namespace
 
 PrintOutcome savePdfPage(const QImage& image, const QString& title, const QString& path)
 {
