@@ -175,6 +175,8 @@ FrmProg::FrmProg(shell::Program& program)
     ComBesaran->setToolTip(tr("Besaran: jari-jari, periode, ulir dan drift lintasan (Alt+B)"));
     ComBesaran->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
     ComBesaran->resize(20, 20);
+    // In reading order: the switch, then the view it opens, then the command row.
+    setTabOrder(ComBesaran, besaran_->saveButton());
 
     Timer1 = new RunLoop(this);
     Timer1->delay = [this] { return DelayCount; };

@@ -102,8 +102,9 @@ void QuantitiesView::refresh(const model::Simulation& sim, const model::PathMeas
         lines_[MeasuredRadius]->setText(tr("r = %1").arg(compared(turn->radius, *q.radius)));
         lines_[MeasuredPeriod]->setText(tr("T = %1").arg(compared(turn->period, *q.period)));
     } else {
-        lines_[MeasuredRadius]->setText(tr("belum ada putaran penuh"));
-        lines_[MeasuredPeriod]->setText(QString());
+        const QString none = QString::fromStdString(model::Figure(std::nullopt));
+        lines_[MeasuredRadius]->setText(tr("r = %1 (belum ada putaran penuh)").arg(none));
+        lines_[MeasuredPeriod]->setText(tr("T = %1 (belum ada putaran penuh)").arg(none));
     }
     // Grows with the longest text and keeps that width, so running figures do not
     // make it shiver.

@@ -116,8 +116,9 @@ void TestBesaran::switchFromTheKeyboard()
     QVERIFY(s.tabTo("ComBesaran"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(s.c("FrameBesaran")->isVisible());
-    // Its own button takes the focus next, inside the view.
-    QVERIFY(s.tabTo("ComSimpan"));
+    // The view's own button comes next.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComSimpan"));
     // Alt+B from anywhere in the window (the button presses itself as a click would).
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(!s.c("FrameBesaran")->isVisible());
@@ -204,7 +205,7 @@ void TestBesaran::viewFollowsTheRun()
     s.closePanel();
     s.click("ComBesaran");
     s.click("ComDemo");
-    QVERIFY(HasLine(ViewLines(s), QStringLiteral("belum ada putaran penuh")));
+    QVERIFY(HasLine(ViewLines(s), QStringLiteral("r = \u2014 (belum ada putaran penuh)")));
     // The energy stays at 9.375 within the step scheme's one per cent: the magnetic
     // force does no work.
     const QRegularExpression live(QStringLiteral("^t = ([0-9.]+), v = ([0-9.]+), Ek = ([0-9.]+)$"));
@@ -215,7 +216,7 @@ void TestBesaran::viewFollowsTheRun()
         const QRegularExpressionMatch m = live.match(found.first());
         QCOMPARE(m.captured(1).toDouble(), double(s.state().StepCount) * 0.2);
         QVERIFY2(std::abs(m.captured(3).toDouble() / 9.375 - 1) < 0.012, qPrintable(m.captured(0)));
-        QVERIFY(HasLine(ViewLines(s), QStringLiteral("belum ada putaran penuh")));
+        QVERIFY(HasLine(ViewLines(s), QStringLiteral("r = \u2014 (belum ada putaran penuh)")));
     }
     // After a full turn: measured on the path beside the formula.
     s.passes(100);
@@ -225,7 +226,7 @@ void TestBesaran::viewFollowsTheRun()
     // Another field after the run: the turn measured no longer belongs to the formulas.
     s.click("ComDemo");
     s.slider("HScrollBz")->setValue(120);
-    QVERIFY(HasLine(ViewLines(s), QStringLiteral("belum ada putaran penuh")));
+    QVERIFY(HasLine(ViewLines(s), QStringLiteral("r = \u2014 (belum ada putaran penuh)")));
 }
 
 void TestBesaran::savedRowsAreSimtraceRows_data()
