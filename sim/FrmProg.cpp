@@ -552,7 +552,7 @@ void FrmProg::ComDemo_Click()
         sim_.stop();
     } else {
         sim_.start();
-        record_.begin();
+        trace_.begin();
         measure_.restart();
         measure_.sample(sim_);
         ui_->ComDemo->setText(QStringLiteral("Stop Demo"));
@@ -567,7 +567,7 @@ bool FrmProg::runPass()
     sim_.advance();
     changed_ |= painter_.paintPass(sim_, isMinimized());
     const model::StopReason stop = sim_.finishPass();
-    record_.add(sim_, stop);
+    trace_.add(sim_, stop);
     measure_.sample(sim_);
     if (stop != model::StopReason::None) {
         // The model has ended the run; the command does the window's part of the stop.
@@ -641,7 +641,7 @@ void FrmProg::ComSimpan_Click()
     if (sim_.running())
         ComDemo_Click();
     const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    const SavedRun saved = saveRun(folder, program_.platform().now(), record_.csv(), drawingAreaPicture());
+    const SavedRun saved = saveRun(folder, program_.platform().now(), trace_.csv(), drawingAreaPicture());
     if (saved.ok()) {
         program_.platform().messageBox(this,
                                        ui::Platform::Icon::Information,

@@ -125,7 +125,7 @@ private:
     QToolButton* ComBesaran = nullptr;
     QuantitiesView* besaran_ = nullptr;
     model::PathMeasure measure_;
-    model::RunRecord record_;
+    model::RunTrace trace_;
 
     int ChargeIndex = 0;
     int ShadowIndex = 1;

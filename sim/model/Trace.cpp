@@ -59,7 +59,7 @@ std::string_view StopReasonName(StopReason reason)
     return "limit";
 }
 
-void RunRecord::begin()
+void RunTrace::begin()
 {
     ++run_;
     rows_ = 0;
@@ -67,7 +67,7 @@ void RunRecord::begin()
     reason_ = {};
 }
 
-void RunRecord::add(const Simulation& sim, StopReason reason)
+void RunTrace::add(const Simulation& sim, StopReason reason)
 {
     if (rows_ >= kMaxRows)
         return;
@@ -77,7 +77,7 @@ void RunRecord::add(const Simulation& sim, StopReason reason)
         reason_ = StopReasonName(reason);
 }
 
-std::string RunRecord::csv() const
+std::string RunTrace::csv() const
 {
     std::string out(TraceHeader());
     out += rowText_;

@@ -31,7 +31,7 @@ std::string_view StopReasonName(StopReason reason);
 // kMaxRows passes of a run (about eleven minutes at full speed); a longer run is saved
 // as if a pass limit had ended it there. A run the learner stopped ends with reason
 // "stop".
-class RunRecord {
+class RunTrace {
 public:
     static constexpr long long kMaxRows = 200000;
 

@@ -123,8 +123,8 @@ private slots:
     void noTurnWithoutACircle();
     void measurementStartsAgainWhenASliderMoves();
     void liveEnergy();
-    void recordRowsAndStopLine();
-    void recordKeepsTheFirstRowsOfALongRun();
+    void traceRowsAndStopLine();
+    void traceKeepsTheFirstRowsOfALongRun();
 };
 
 void TestQuantities::formulas_data()
@@ -397,65 +397,64 @@ void TestQuantities::liveEnergy()
     CHECK_NEAR(end.speed, std::sqrt(s.VelX * s.VelX + s.VelY * s.VelY + s.VelZ * s.VelZ), 1e-12);
 }
 
-void TestQuantities::recordRowsAndStopLine()
+void TestQuantities::traceRowsAndStopLine()
 {
     Simulation sim({537, 305});
     sim.setSliders(Make(0, 200, 0, 0, 0, 100, 0));
-    RunRecord record;
-    QCOMPARE(QString::fromStdString(record.csv()), QString::fromUtf8(TraceHeader().data(), TraceHeader().size()));
+    RunTrace trace;
+    QCOMPARE(QString::fromStdString(trace.csv()), QString::fromUtf8(TraceHeader().data(), TraceHeader().size()));
 
     sim.start();
-    record.begin();
+    trace.begin();
     StopReason reason = StopReason::None;
     while (reason == StopReason::None) {
         reason = sim.step();
-        record.add(sim, reason);
+        trace.add(sim, reason);
     }
-    const QStringList lines = QString::fromStdString(record.csv()).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), record.rows() + 2);
+    const QStringList lines = QString::fromStdString(trace.csv()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), trace.rows() + 2);
     QCOMPARE(lines.first(),
              QStringLiteral("run,pass,step,pos_x,pos_y,pos_z,vel_x,vel_y,vel_z,acc_x,acc_y,screen_x,screen_y"));
-    QCOMPARE(lines.last(), QStringLiteral("# stop run=1 reason=x-edge passes=%1").arg(record.rows()));
+    QCOMPARE(lines.last(), QStringLiteral("# stop run=1 reason=x-edge passes=%1").arg(trace.rows()));
     // The last row is the particle where the run ended.
     const QStringList last = lines.at(lines.size() - 2).split(',');
     QCOMPARE(last.value(0), QStringLiteral("1"));
-    QCOMPARE(last.value(1).toLongLong(), record.rows());
+    QCOMPARE(last.value(1).toLongLong(), trace.rows());
     QCOMPARE(last.value(2).toLongLong(), sim.state().StepCount);
     QVERIFY(std::abs(last.value(3).toDouble() - sim.state().PosX) < 1e-6);
 
     // The learner's stop, in the second run.
     sim.start();
-    record.begin();
+    trace.begin();
     for (int n = 0; n < 10; ++n) {
         sim.step();
-        record.add(sim, StopReason::None);
+        trace.add(sim, StopReason::None);
     }
     sim.stop();
-    const QStringList second = QString::fromStdString(record.csv()).split('\n', Qt::SkipEmptyParts);
+    const QStringList second = QString::fromStdString(trace.csv()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(second.size(), 12);
     QVERIFY(second.at(1).startsWith(QLatin1String("2,1,1,")));
     QCOMPARE(second.last(), QStringLiteral("# stop run=2 reason=stop passes=10"));
 }
 
-void TestQuantities::recordKeepsTheFirstRowsOfALongRun()
+void TestQuantities::traceKeepsTheFirstRowsOfALongRun()
 {
     Simulation sim({537, 305});
     sim.setSliders(Make(100, 0, 0, 0, 500, 0, 0));
     sim.start();
-    RunRecord record;
-    record.begin();
+    RunTrace trace;
+    trace.begin();
     std::string limitRow;
-    for (long long n = 0; n < RunRecord::kMaxRows + 50; ++n) {
+    for (long long n = 0; n < RunTrace::kMaxRows + 50; ++n) {
         sim.step();
-        record.add(sim, StopReason::None);
-        if (n + 1 == RunRecord::kMaxRows) {
+        trace.add(sim, StopReason::None);
+        if (n + 1 == RunTrace::kMaxRows) {
             AppendTraceRow(limitRow, 1, n + 1, sim);
         }
     }
-    QCOMPARE(record.rows(), RunRecord::kMaxRows);
-    const std::string csv = record.csv();
-    const std::string tail =
-        limitRow + "# stop run=1 reason=limit passes=" + std::to_string(RunRecord::kMaxRows) + "\n";
+    QCOMPARE(trace.rows(), RunTrace::kMaxRows);
+    const std::string csv = trace.csv();
+    const std::string tail = limitRow + "# stop run=1 reason=limit passes=" + std::to_string(RunTrace::kMaxRows) + "\n";
     QVERIFY(csv.size() > tail.size() && csv.compare(csv.size() - tail.size(), tail.size(), tail) == 0);
 }
 
