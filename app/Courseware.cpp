@@ -6,6 +6,7 @@
 #include "evaluation/EvaluationWindows.h"
 #include "lessons/LessonWindows.h"
 #include "shell/ShellWindows.h"
+#include "shell/WindowIds.h"
 #include "shell/context/Program.h"
 #include "sim/FrmProg.h"
 #include "ui/Fonts.h"

@@ -8,9 +8,9 @@
 //   QT_QPA_PLATFORM=offscreen ./build/bench/bench_notes [--runs N]
 
 #include "app/Courseware.h"
+#include "app/WindowIds.h"
 #include "lessons/TrajectoryPicture.h"
 #include "shell/context/Program.h"
-#include "shell/context/WindowIds.h"
 #include "ui/Fonts.h"
 #include "ui/QtPlatform.h"
 #include "ui/Window.h"
@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     app::startCourseware(program);
     auto& windows = program.windows();
 
-    namespace win = shell::win;
+    namespace win = courseware::win;
     std::printf("%-12s %10s %10s   (%d opens)\n", "window", "median ms", "slowest ms", runs);
     for (ui::WinId id : {win::FrmIsi1,
                          win::FrmIsi2,

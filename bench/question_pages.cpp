@@ -8,6 +8,8 @@
 //   QT_QPA_PLATFORM=offscreen ./build/bench/bench_question_pages [--runs N]
 
 #include "evaluation/EvaluationWindows.h"
+
+#include "app/WindowIds.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
 #include "ui/QtPlatform.h"
@@ -27,18 +29,18 @@ namespace {
 
 // clang-format off
 const std::pair<const char*, ui::WinId> kPages[] = {
-    {"FrmIsi51a", shell::win::FrmIsi51a},
-    {"FrmIsi51c", shell::win::FrmIsi51c},
-    {"FrmIsi51d", shell::win::FrmIsi51d},
-    {"FrmIsi51e", shell::win::FrmIsi51e},
-    {"FrmIsi51f", shell::win::FrmIsi51f},
-    {"FrmIsi51g", shell::win::FrmIsi51g},
-    {"FrmIsi51h", shell::win::FrmIsi51h},
-    {"FrmIsi51j", shell::win::FrmIsi51j},
-    {"FrmIsi51k", shell::win::FrmIsi51k},
-    {"FrmIsi51l", shell::win::FrmIsi51l},
-    {"FrmIsi51p", shell::win::FrmIsi51p},
-    {"FrmIsi51q", shell::win::FrmIsi51q},
+    {"FrmIsi51a", courseware::win::FrmIsi51a},
+    {"FrmIsi51c", courseware::win::FrmIsi51c},
+    {"FrmIsi51d", courseware::win::FrmIsi51d},
+    {"FrmIsi51e", courseware::win::FrmIsi51e},
+    {"FrmIsi51f", courseware::win::FrmIsi51f},
+    {"FrmIsi51g", courseware::win::FrmIsi51g},
+    {"FrmIsi51h", courseware::win::FrmIsi51h},
+    {"FrmIsi51j", courseware::win::FrmIsi51j},
+    {"FrmIsi51k", courseware::win::FrmIsi51k},
+    {"FrmIsi51l", courseware::win::FrmIsi51l},
+    {"FrmIsi51p", courseware::win::FrmIsi51p},
+    {"FrmIsi51q", courseware::win::FrmIsi51q},
 };
 // clang-format on
 

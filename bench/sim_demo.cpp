@@ -9,6 +9,8 @@
 //   DISPLAY=:N ./build/bench/bench_sim_demo          (a real X server, e.g. Xvfb)
 
 #include "shell/context/Program.h"
+
+#include "app/WindowIds.h"
 #include "sim/FrmProg.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
@@ -53,8 +55,8 @@ int main(int argc, char** argv)
     shell::Program program(platform);
     sim::registerSimWindows(program);
     program.caseNumber().set(1);
-    program.windows().show(shell::win::FrmProg);
-    auto* w = qobject_cast<sim::FrmProg*>(program.windows().find(shell::win::FrmProg));
+    program.windows().show(courseware::win::FrmProg);
+    auto* w = qobject_cast<sim::FrmProg*>(program.windows().find(courseware::win::FrmProg));
     if (!w) {
         std::fprintf(stderr, "bench_sim_demo: no simulation window\n");
         return 1;

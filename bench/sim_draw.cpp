@@ -5,8 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "sim/PathPainter.h"
-#include "sim/model/Simulation.h"
+#include "sim/draw/DrawnRun.h"
 
 namespace {
 
@@ -15,24 +14,22 @@ using namespace sim;
 void renderedPasses(benchmark::State& st, model::PathStyle style)
 {
     // A circle in a magnetic field never leaves the view: every pass is a full pass.
-    model::Simulation s(model::AreaSize{537, 297});
+    DrawnRun run(model::AreaSize{537, 297});
+    model::Simulation& s = run.simulation();
     model::Sliders sliders;
     sliders.bz = 100;
     sliders.vx = 300;
     s.setSliders(sliders);
     s.setPathMode(style);
-    ui::Surface window(552, 372);
-    PathPainter painter;
-    s.start();
-    painter.startRun(window, s);
+    run.surface().resize(552, 372, qRgb(255, 255, 255));
+    run.start();
     std::int64_t restarts = 0;
     for (auto _ : st) {
-        s.advance();
-        benchmark::DoNotOptimize(painter.paintPass(s, false));
-        if (s.finishPass() != model::StopReason::None) {
+        const DrawnRun::Pass pass = run.pass();
+        benchmark::DoNotOptimize(pass.changed);
+        if (pass.stop != model::StopReason::None) {
             ++restarts;
-            s.start();
-            painter.startRun(window, s);
+            run.start();
         }
     }
     st.counters["passes/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);

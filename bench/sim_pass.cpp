@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "sim/model/Run.h"
+#include "sim/model/Simulation.h"
 
 namespace {
 
@@ -13,22 +13,21 @@ void BM_SimPass(benchmark::State& st)
 {
     // A charge circling in a magnetic field never leaves the view, so every pass is a
     // full pass and the run never has to be restarted.
-    const AreaSize area{537, 305};
-    const Bounds bounds = SetBounds(area);
+    Simulation sim(AreaSize{537, 305});
     Sliders sliders;
     sliders.bz = 100;
     sliders.vx = 100;
-    RunState s;
-    InitRun(s, sliders, 0, area);
+    sim.setSliders(sliders);
+    sim.setPathMode(PathStyle::Shading);
+    sim.start();
     std::int64_t stops = 0;
     for (auto _ : st) {
-        const StopReason r = Pass(s, bounds, PathStyle::Shading);
-        if (r != StopReason::None) {
+        if (sim.step() != StopReason::None) {
             ++stops;
-            InitRun(s, sliders, 0, area);
+            sim.start();
         }
-        benchmark::DoNotOptimize(s.ScreenX);
-        benchmark::DoNotOptimize(s.ScreenY);
+        benchmark::DoNotOptimize(sim.state().ScreenX);
+        benchmark::DoNotOptimize(sim.state().ScreenY);
     }
     st.SetItemsProcessed(st.iterations());
     st.counters["passes/s"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);

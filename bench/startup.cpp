@@ -20,6 +20,8 @@
 // loaded in the bare start too; the comparison is of the work done, not of linking.
 
 #include "app/Courseware.h"
+
+#include "app/WindowIds.h"
 #include "shell/context/Program.h"
 #include "ui/QtPlatform.h"
 #include "ui/Window.h"
@@ -173,7 +175,7 @@ int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
     shell::Program program(platform);
     // Installed before the window exists, so a paint sent while it is being shown is
     // not missed.
-    FirstPaint filter([&program] { return program.windows().find(shell::win::FrmJudul); }, onPaint);
+    FirstPaint filter([&program] { return program.windows().find(courseware::win::FrmJudul); }, onPaint);
     application.installEventFilter(&filter);
     app::startCourseware(program);
     tShown = monotonicNs();

@@ -5,6 +5,7 @@
 #include "evaluation/FrmIsi5.h"
 #include "evaluation/FrmIsi6.h"
 #include "evaluation/QuestionPages.h"
+#include "evaluation/WindowIds.h"
 #include "shell/context/Program.h"
 #include "ui/WindowRegistry.h"
 
@@ -14,8 +15,9 @@ void registerEvaluationWindows(shell::Program& program)
 {
     assets::load();
     auto& windows = program.windows();
-    windows.add(shell::win::FrmIsi5, [&program] { return new FrmIsi5(program); });
-    windows.add(shell::win::FrmIsi6, [&program] { return new FrmIsi6(program); });
+    windows.addNames(win::kNames);
+    windows.add(win::FrmIsi5, [&program] { return new FrmIsi5(program); });
+    windows.add(win::FrmIsi6, [&program] { return new FrmIsi6(program); });
     registerQuestionPages(program);
 }
 

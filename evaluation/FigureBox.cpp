@@ -36,14 +36,6 @@ void FigureBox::setLineVisible(const QString& name, bool visible)
     update();
 }
 
-bool FigureBox::isLineVisible(const QString& name) const
-{
-    for (const Shown& shown : lines_)
-        if (name == QLatin1String(shown.line.name))
-            return shown.visible;
-    return false;
-}
-
 void FigureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -40,7 +40,6 @@ public:
     const QImage& picture() const { return picture_; }
 
     void setLineVisible(const QString& name, bool visible);
-    bool isLineVisible(const QString& name) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

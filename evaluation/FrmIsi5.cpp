@@ -2,7 +2,9 @@
 #include "evaluation/FrmIsi5.h"
 
 #include "evaluation/FrmIsi6.h"
-#include "evaluation/TrajectorySetups.h"
+#include "evaluation/QuestionKeys.h"
+#include "evaluation/QuestionPages.h"
+#include "evaluation/WindowIds.h"
 #include "evaluation/model/Scoring.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
@@ -18,28 +20,6 @@ using ui::WinId;
 
 namespace {
 
-// The page of each question 1 to 15 (questions 1 to 4 share the trajectory page).
-// clang-format off
-constexpr WinId kQuestionPage[16] = {
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51k,
-    shell::win::FrmIsi51c,
-    shell::win::FrmIsi51d,
-    shell::win::FrmIsi51e,
-    shell::win::FrmIsi51f,
-    shell::win::FrmIsi51g,
-    shell::win::FrmIsi51h,
-    shell::win::FrmIsi51j,
-    shell::win::FrmIsi51l,
-    shell::win::FrmIsi51p,
-    shell::win::FrmIsi51q,
-};
-// clang-format on
-
 // Outer top-left corner of every question page on the screen.
 constexpr QPoint kQuestionPagePlace(80, 74);
 
@@ -53,7 +33,7 @@ void setGround(QWidget& widget, const QColor& colour)
 }  // namespace
 
 FrmIsi5::FrmIsi5(shell::Program& program)
-    : Page(shell::win::FrmIsi5, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
+    : Page(win::FrmIsi5, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
       ui_(std::make_unique<Ui::FrmIsi5>())
 {
     ui_->setupUi(this);
@@ -115,38 +95,17 @@ void FrmIsi5::Kasus(int question)
         return;
     }
     program().caseNumber().set(static_cast<std::int16_t>(question));
-    auto* page = qobject_cast<QuestionPage*>(program().windows().window(kQuestionPage[question]));
+    auto* page = qobject_cast<QuestionPage*>(program().windows().window(pageOf(question)));
     page->move(kQuestionPagePlace);
     page->showForCase();
 }
 
 void FrmIsi5::showTrajectoryQuestion(int question)
 {
-    ui::WindowRegistry& windows = program().windows();
-    auto* page = qobject_cast<FrmIsi51a*>(windows.window(shell::win::FrmIsi51a));
-    const TrajectorySetup& setup = kTrajectorySetups[question - 1];
-    for (auto arrow : {FrmIsi51a::Arrow::Ex,
-                       FrmIsi51a::Arrow::Ey,
-                       FrmIsi51a::Arrow::Bz,
-                       FrmIsi51a::Arrow::vx,
-                       FrmIsi51a::Arrow::vy,
-                       FrmIsi51a::Arrow::vz})
-        page->setArrowVisible(arrow, false);
-    for (int i = 0; i < setup.arrowCount; ++i)
-        page->setArrowVisible(setup.arrows[i], true);
-    page->showCharge(setup.charge);
-
+    auto* page = qobject_cast<FrmIsi51a*>(program().windows().window(win::FrmIsi51a));
     program().caseNumber().set(static_cast<std::int16_t>(question));
-    // The four questions share the page, so it shows the answer of this one.
-    page->clearMarks();
-    const model::AnswerStore& answers = program().answers();
-    if (answers.SoalDijawab(question))
-        page->setMarked(answers.PilihanSoal(question), true);
     page->move(kQuestionPagePlace);
-    page->setLegend(QString::fromUtf8(setup.legend));
-    page->setOptionCaption(4, QString::fromUtf8(setup.option4));
-    page->setOptionCaption(1, QString::fromUtf8(setup.option1));
-    page->showForCase();
+    page->showTrajectoryQuestion(question);
 }
 
 void FrmIsi5::ComPgUp_Click()
@@ -159,9 +118,9 @@ void FrmIsi5::ComPgUp_Click()
         return;
     ui::WindowRegistry& windows = program().windows();
     windows.wipe(id());
-    auto* result = qobject_cast<FrmIsi6*>(windows.window(shell::win::FrmIsi6));
+    auto* result = qobject_cast<FrmIsi6*>(windows.window(win::FrmIsi6));
     result->showScore(score, testTime);
-    windows.show(shell::win::FrmIsi6);
+    windows.show(win::FrmIsi6);
 }
 
 void FrmIsi5::ComExit_Click()

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/FrmIsi6.h"
 
+#include "evaluation/QuestionKeys.h"
+#include "evaluation/WindowIds.h"
+#include "shell/WindowIds.h"
 #include "shell/context/Program.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
@@ -15,32 +18,13 @@ using ui::WinId;
 
 namespace {
 
-// What "&Ulang" closes, in this order.
-// clang-format off
-constexpr WinId kTestWindows[] = {
-    shell::win::FrmIsi5,
-    shell::win::FrmIsi51a,
-    shell::win::FrmIsi51c,
-    shell::win::FrmIsi51d,
-    shell::win::FrmIsi51e,
-    shell::win::FrmIsi51f,
-    shell::win::FrmIsi51g,
-    shell::win::FrmIsi51h,
-    shell::win::FrmIsi51j,
-    shell::win::FrmIsi51k,
-    shell::win::FrmIsi51l,
-    shell::win::FrmIsi51p,
-    shell::win::FrmIsi51q,
-};
-// clang-format on
-
 constexpr int kScoreBoxWidth = 39;
 constexpr int kPercentLeft = 266;
 
 }  // namespace
 
 FrmIsi6::FrmIsi6(shell::Program& program)
-    : Page(shell::win::FrmIsi6, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
+    : Page(win::FrmIsi6, program, {ui::designFont(QStringLiteral("MS Sans Serif"), 8.25), Qt::white}),
       ui_(std::make_unique<Ui::FrmIsi6>())
 {
     ui_->setupUi(this);
@@ -90,7 +74,9 @@ void FrmIsi6::ComIsi_Click()
     // this learner's block is complete, so another program may have the record now.
     program().record().close();
     ui::WindowRegistry& windows = program().windows();
-    for (WinId id : kTestWindows)
+    // "&Ulang" closes the test page, then the question pages.
+    windows.close(win::FrmIsi5);
+    for (WinId id : questionPages())
         windows.close(id);
     program().answers().clear();
     program().studyClock().start();

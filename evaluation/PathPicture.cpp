@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/PathPicture.h"
 
-#include "sim/PathPicture.h"
+#include "sim/draw/PathPicture.h"
 
 #include <QPainter>
 

@@ -3,6 +3,9 @@
 
 #include "evaluation/FigureBox.h"
 #include "evaluation/PathPicture.h"
+#include "evaluation/QuestionKeys.h"
+#include "evaluation/TrajectorySetups.h"
+#include "evaluation/WindowIds.h"
 #include "shell/context/Program.h"
 #include "ui/WindowRegistry.h"
 #include "ui_isi51c.h"
@@ -30,9 +33,9 @@ const QColor kRed(255, 0, 0);
 
 // Ten labels: each option a main part and an exponent or denominator; the memory keeps
 // the option number.
-QuestionPageTable tenLabels(QSize size, int question, int right)
+QuestionPageTable tenLabels(QSize size, WinId page)
 {
-    return {size, true, {1, 10, 2, Memory::Option, {{question, right}}}};
+    return {size, true, {1, 10, 2, Memory::Option, keysOn(page)}};
 }
 
 // ---- FrmIsi51a ----
@@ -151,8 +154,8 @@ void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*
 }  // namespace
 
 FrmIsi51a::FrmIsi51a(shell::Program& program)
-    : FormQuestionPage(shell::win::FrmIsi51a, program,
-                       {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, {{1, 1}, {2, 3}, {3, 2}, {4, 1}}}})
+    : FormQuestionPage(win::FrmIsi51a, program,
+                       {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51a)}})
 {
     form().Picture1->setLines(kTrajectoryLines);
 }
@@ -172,9 +175,23 @@ void FrmIsi51a::showCharge(int index)
     form().PicMuatan_1->setVisible(index == 1);
 }
 
-void FrmIsi51a::setLegend(const QString& legend)
+void FrmIsi51a::showTrajectoryQuestion(int question)
 {
-    form().Text2->setText(legend);
+    const TrajectorySetup& setup = kTrajectorySetups[question - 1];
+    for (auto arrow : {Arrow::Ex, Arrow::Ey, Arrow::Bz, Arrow::vx, Arrow::vy, Arrow::vz})
+        setArrowVisible(arrow, false);
+    for (int i = 0; i < setup.arrowCount; ++i)
+        setArrowVisible(setup.arrows[i], true);
+    showCharge(setup.charge);
+    // The four questions share the page, so it shows the answer of this one.
+    clearMarks();
+    const shell::AnswerStore& answers = program().answers();
+    if (answers.SoalDijawab(question))
+        setMarked(answers.PilihanSoal(question), true);
+    form().Text2->setText(QString::fromUtf8(setup.legend));
+    setOptionCaption(4, QString::fromUtf8(setup.option4));
+    setOptionCaption(1, QString::fromUtf8(setup.option1));
+    showForCase();
 }
 
 void FrmIsi51a::setOptionCaption(int option, const QString& caption)
@@ -186,7 +203,8 @@ void FrmIsi51a::setOptionCaption(int option, const QString& caption)
 }
 
 FrmIsi51k::FrmIsi51k(shell::Program& program)
-    : FormQuestionPage(shell::win::FrmIsi51k, program, {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, {{5, 2}}}})
+    : FormQuestionPage(win::FrmIsi51k, program,
+                       {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51k)}})
 {
     form().Picture1->setLines(kCrossedFieldsLines);
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
@@ -197,32 +215,32 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
 void registerQuestionPages(shell::Program& program)
 {
     auto& windows = program.windows();
-    windows.add(shell::win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
-    windows.add(shell::win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
-    addPage<Ui::FrmIsi51c>(program, shell::win::FrmIsi51c, tenLabels({505, 184}, 6, 3), [](FigureBox& box) {
+    windows.add(win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
+    windows.add(win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
+    addPage<Ui::FrmIsi51c>(program, win::FrmIsi51c, tenLabels({505, 184}, win::FrmIsi51c), [](FigureBox& box) {
         box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size()));
     });
-    addPage<Ui::FrmIsi51d>(program, shell::win::FrmIsi51d, tenLabels({505, 195}, 7, 4));
+    addPage<Ui::FrmIsi51d>(program, win::FrmIsi51d, tenLabels({505, 195}, win::FrmIsi51d));
     // The electron from rest reaches v = 2d / t = 2,67 x 10^6 m/s: the second option.
-    addPage<Ui::FrmIsi51e>(program, shell::win::FrmIsi51e, tenLabels({505, 218}, 8, 2));
-    addPage<Ui::FrmIsi51f>(program, shell::win::FrmIsi51f, tenLabels({497, 282}, 9, 1), [](FigureBox& box) {
+    addPage<Ui::FrmIsi51e>(program, win::FrmIsi51e, tenLabels({505, 218}, win::FrmIsi51e));
+    addPage<Ui::FrmIsi51f>(program, win::FrmIsi51f, tenLabels({497, 282}, win::FrmIsi51f), [](FigureBox& box) {
         box.setBlocks(kPlates);
         box.setLines(kPlatesLines);
     });
-    addPage<Ui::FrmIsi51g>(program, shell::win::FrmIsi51g, tenLabels({505, 194}, 10, 2));
-    addPage<Ui::FrmIsi51h>(program, shell::win::FrmIsi51h, tenLabels({505, 194}, 11, 3));
-    addPage<Ui::FrmIsi51j>(program, shell::win::FrmIsi51j, tenLabels({505, 232}, 12, 1), [](FigureBox& box) {
+    addPage<Ui::FrmIsi51g>(program, win::FrmIsi51g, tenLabels({505, 194}, win::FrmIsi51g));
+    addPage<Ui::FrmIsi51h>(program, win::FrmIsi51h, tenLabels({505, 194}, win::FrmIsi51h));
+    addPage<Ui::FrmIsi51j>(program, win::FrmIsi51j, tenLabels({505, 232}, win::FrmIsi51j), [](FigureBox& box) {
         box.setLines(kStraightOnLines);
     });
     addPage<Ui::FrmIsi51l>(
-        program, shell::win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, {{13, 5}}}});
-    addPage<Ui::FrmIsi51p>(program, shell::win::FrmIsi51p, tenLabels({505, 206}, 14, 4), [](FigureBox& box) {
+        program, win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51l)}});
+    addPage<Ui::FrmIsi51p>(program, win::FrmIsi51p, tenLabels({505, 206}, win::FrmIsi51p), [](FigureBox& box) {
         box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size()));
     });
     addPage<Ui::FrmIsi51q>(
         program,
-        shell::win::FrmIsi51q,
-        {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, {{15, 2}}}},
+        win::FrmIsi51q,
+        {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, keysOn(win::FrmIsi51q)}},
         [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size())); });
 }
 

@@ -18,12 +18,14 @@ public:
 
     explicit FrmIsi51a(shell::Program& program);
 
+    // Questions 1 to 4 share the page: it takes the question's set-up (arrows, charge,
+    // legend, option captions) and its answer so far, then shows itself for the case.
+    void showTrajectoryQuestion(int question);
+
+private:
     void setArrowVisible(Arrow arrow, bool visible);
     void showCharge(int index);  // PicMuatan(index) shown, the other hidden
-    void setLegend(const QString& legend);
     void setOptionCaption(int option, const QString& caption);
-    using QuestionPage::clearMarks;
-    using QuestionPage::setMarked;
 };
 
 // Question 5: five path pictures, each standing for an option together with its

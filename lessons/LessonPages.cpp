@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/LessonPages.h"
 
+#include "evaluation/WindowIds.h"
 #include "lessons/Note.h"
+#include "lessons/WindowIds.h"
+#include "shell/WindowIds.h"
 
 #include "ui/TextSpan.h"
 #include "ui/WindowRegistry.h"
@@ -9,8 +12,6 @@
 #include <QTimer>
 
 namespace lessons {
-
-namespace win = shell::win;
 
 FrmPend::FrmPend(shell::Program& program) : LessonPage(win::FrmPend, program)
 {
@@ -59,12 +60,12 @@ void FrmPend::ComPgDn_Click()
     windows().wipe(id());
     windows().hide(id());
     setParagraphsVisible(false);
-    windows().show(win::FrmIsi);
+    windows().show(shell::win::FrmIsi);
 }
 
 void FrmPend::ComIsi_Click()
 {
-    windows().show(win::FrmIsi);
+    windows().show(shell::win::FrmIsi);
 }
 
 FrmIsi1::FrmIsi1(shell::Program& program) : LessonPage(win::FrmIsi1, program)
@@ -93,14 +94,14 @@ void FrmIsi1::ComPgDn_Click()
 {
     windows().wipe(id());
     windows().hide(id());
-    shell::setIntroductionParagraphsVisible(windows(), true);
+    setIntroductionParagraphsVisible(windows(), true);
     windows().show(win::FrmPend);
 }
 
 void FrmIsi1::ComIsi_Click()
 {
     windows().hide(id());
-    windows().show(win::FrmIsi);
+    windows().show(shell::win::FrmIsi);
 }
 
 FrmIsi2::FrmIsi2(shell::Program& program) : LessonPage(win::FrmIsi2, program)
@@ -131,7 +132,7 @@ void FrmIsi2::ComPgDn_Click()
 
 void FrmIsi2::ComIsi_Click()
 {
-    windows().show(win::FrmIsi);
+    windows().show(shell::win::FrmIsi);
 }
 
 FrmIsi3::FrmIsi3(shell::Program& program) : LessonPage(win::FrmIsi3, program) { }
@@ -141,8 +142,8 @@ void FrmIsi3::ComPgUp_Click()
     // The test opened from here writes no study-time line.
     windows().wipe(id());
     windows().close(id());
-    shell::closeLessonWindows(windows());
-    windows().show(win::FrmIsi5);
+    closeLessonWindows(windows());
+    windows().show(evaluation::win::FrmIsi5);
 }
 
 void FrmIsi3::ComPgDn_Click()
@@ -154,7 +155,7 @@ void FrmIsi3::ComPgDn_Click()
 
 void FrmIsi3::ComIsi_Click()
 {
-    windows().show(win::FrmIsi);
+    windows().show(shell::win::FrmIsi);
 }
 
 }  // namespace lessons

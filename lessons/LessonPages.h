@@ -2,7 +2,7 @@
 #pragma once
 
 #include "lessons/LessonPage.h"
-#include "shell/context/PageSequence.h"
+#include "lessons/PageSequence.h"
 #include "ui_isi1.h"
 #include "ui_isi2.h"
 #include "ui_isi3.h"
@@ -12,7 +12,7 @@ namespace lessons {
 
 // Page 1, the introduction. Its four paragraphs are hidden whenever the page is left
 // by its own buttons and shown again by whatever leads back to it.
-class FrmPend final : public LessonPage<Ui::FrmPend>, public shell::IntroductionPage {
+class FrmPend final : public LessonPage<Ui::FrmPend>, public IntroductionPage {
 public:
     FrmPend(shell::Program& program);
     void setParagraphsVisible(bool visible) override;

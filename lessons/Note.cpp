@@ -3,6 +3,7 @@
 
 #include "lessons/Paragraph.h"
 #include "shell/context/Program.h"
+#include "sim/WindowIds.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 
@@ -107,8 +108,8 @@ void Note::Element_Click(const Click& click)
     case Click::Demonstration:
         program_.caseNumber().set(click.arrangement);
         if (click.freshSimulation)
-            windows.close(shell::win::FrmProg);
-        windows.show(shell::win::FrmProg);
+            windows.close(sim::win::FrmProg);
+        windows.show(sim::win::FrmProg);
         break;
     }
 }

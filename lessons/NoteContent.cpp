@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/NoteContent.h"
 
-#include "shell/context/WindowIds.h"
+#include "lessons/WindowIds.h"
 #include "ui_isi11.h"
 #include "ui_isi12.h"
 #include "ui_isi13.h"
@@ -17,8 +17,6 @@
 namespace lessons {
 
 namespace {
-
-namespace win = shell::win;
 
 template <class Form> void setUp(QWidget& note)
 {

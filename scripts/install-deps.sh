@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libxcb-randr0-dev libfontconfig-dev
   libbenchmark-dev
+  libxlsxwriter-dev qt6-tools-dev qt6-l10n-tools unzip
   fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev
   xvfb xauth

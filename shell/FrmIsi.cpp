@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/FrmIsi.h"
 
-#include "shell/context/PageSequence.h"
+#include "evaluation/WindowIds.h"
+#include "lessons/PageSequence.h"
+#include "lessons/WindowIds.h"
+#include "shell/WindowIds.h"
 #include "shell/context/Program.h"
+#include "sim/WindowIds.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
 #include "ui/TextFormat.h"
@@ -26,10 +30,10 @@ FrmIsi::FrmIsi(Program& program)
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi::ComPgUp_Click);
 
     connect(ui_->LabHal1, &ui::LinkLabel::clicked, this, &FrmIsi::LabHal1_Click);
-    connect(ui_->LabHal2, &ui::LinkLabel::clicked, this, [this] { showPage(win::FrmIsi1); });
-    connect(ui_->LabHal3, &ui::LinkLabel::clicked, this, [this] { showPage(win::FrmIsi2); });
-    connect(ui_->LabHal31, &ui::LinkLabel::clicked, this, [this] { showPage(win::FrmIsi2); });
-    connect(ui_->LabHal4, &ui::LinkLabel::clicked, this, [this] { showPage(win::FrmIsi3); });
+    connect(ui_->LabHal2, &ui::LinkLabel::clicked, this, [this] { showPage(lessons::win::FrmIsi1); });
+    connect(ui_->LabHal3, &ui::LinkLabel::clicked, this, [this] { showPage(lessons::win::FrmIsi2); });
+    connect(ui_->LabHal31, &ui::LinkLabel::clicked, this, [this] { showPage(lessons::win::FrmIsi2); });
+    connect(ui_->LabHal4, &ui::LinkLabel::clicked, this, [this] { showPage(lessons::win::FrmIsi3); });
     connect(ui_->LabHal5, &ui::LinkLabel::clicked, this, &FrmIsi::LabHal5_Click);
     connect(ui_->Label10, &ui::LinkLabel::clicked, this, [this] { startDemonstration(1); });
     connect(ui_->Label11, &ui::LinkLabel::clicked, this, [this] { startDemonstration(2); });
@@ -47,14 +51,14 @@ void FrmIsi::Form_Load()
 void FrmIsi::ComPgUp_Click()
 {
     windows().wipe(id());
-    setIntroductionParagraphsVisible(windows(), true);
-    windows().show(win::FrmPend);
+    lessons::setIntroductionParagraphsVisible(windows(), true);
+    windows().show(lessons::win::FrmPend);
 }
 
 void FrmIsi::LabHal1_Click()
 {
-    setIntroductionParagraphsVisible(windows(), true);
-    showPage(win::FrmPend);
+    lessons::setIntroductionParagraphsVisible(windows(), true);
+    showPage(lessons::win::FrmPend);
 }
 
 void FrmIsi::showPage(ui::WinId page)
@@ -69,16 +73,16 @@ void FrmIsi::LabHal5_Click()
     // and presses "Evaluasi" again once the record can be written.
     if (!program().record().write(this, QStringLiteral("waktu belajar : ") + StudyTime))
         return;
-    closeLessonWindows(windows());
-    windows().close(win::FrmIsi3);
-    windows().show(win::FrmIsi5);
+    lessons::closeLessonWindows(windows());
+    windows().close(lessons::win::FrmIsi3);
+    windows().show(evaluation::win::FrmIsi5);
 }
 
 void FrmIsi::startDemonstration(std::int16_t n)
 {
     program().caseNumber().set(n);
-    windows().close(win::FrmProg);
-    windows().show(win::FrmProg);
+    windows().close(sim::win::FrmProg);
+    windows().show(sim::win::FrmProg);
 }
 
 }  // namespace shell

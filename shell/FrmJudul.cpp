@@ -2,6 +2,8 @@
 #include "shell/FrmJudul.h"
 
 #include "assets/Assets.h"
+#include "lessons/WindowIds.h"
+#include "shell/WindowIds.h"
 
 #include "shell/context/Identity.h"
 #include "shell/context/Program.h"
@@ -123,7 +125,7 @@ void FrmJudul::Form_Load()
     if (pagesBehindMade_)
         return;
     pagesBehindMade_ = true;
-    for (ui::WinId page : {win::FrmPend, win::FrmIsi, win::FrmIsi1, win::FrmIsi2})
+    for (ui::WinId page : {lessons::win::FrmPend, win::FrmIsi, lessons::win::FrmIsi1, lessons::win::FrmIsi2})
         windows().window(page);
 }
 

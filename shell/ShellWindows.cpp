@@ -2,6 +2,7 @@
 #include "shell/ShellWindows.h"
 
 #include "assets/Assets.h"
+#include "shell/WindowIds.h"
 
 #include "shell/FrmIsi.h"
 #include "shell/FrmJudul.h"
@@ -13,6 +14,7 @@ void registerShellWindows(Program& program)
 {
     assets::load();
     auto& windows = program.windows();
+    windows.addNames(win::kNames);
     windows.add(win::FrmJudul, [&program] { return new FrmJudul(program); });
     windows.add(win::FrmIsi, [&program] { return new FrmIsi(program); });
 }

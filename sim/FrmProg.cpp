@@ -2,8 +2,9 @@
 #include "sim/FrmProg.h"
 
 #include "shell/context/Program.h"
-#include "sim/ChargePictures.h"
 #include "sim/RunFiles.h"
+#include "sim/WindowIds.h"
+#include "sim/draw/ChargePictures.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
 #include "ui_program.h"
@@ -56,10 +57,10 @@ QIcon measureIcon()
 }  // namespace
 
 FrmProg::FrmProg(shell::Program& program)
-    : ui::Window(shell::win::FrmProg, program.windows()),
+    : ui::Window(win::FrmProg, program.windows()),
       program_(program),
       ui_(std::make_unique<Ui::FrmProg>()),
-      sim_(model::AreaSize{537, 305})
+      run_(model::AreaSize{537, 305})
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("FrmProg"));
@@ -99,6 +100,8 @@ FrmProg::FrmProg(shell::Program& program)
     LabValE = {ui_->LabValEx, ui_->LabValEy, ui_->LabValEz};
     LabValv = {ui_->LabValvx, ui_->LabValvy, ui_->LabValvz};
     LabelE = {ui_->LabelEx, ui_->LabelEy, ui_->LabelEz};
+    HScrollPos = {ui_->HScrollX, ui_->HScrollY, ui_->HScrollZ};
+    LabValPos = {ui_->LabValX, ui_->LabValY, ui_->LabValZ};
 
     const ChargePictures& pics = ChargePictures::get();
     for (int k = 0; k < 2; ++k) {
@@ -135,7 +138,7 @@ FrmProg::FrmProg(shell::Program& program)
              {ui_->Line22, ui_->Line24, ui_->Line23}}};
     sc.charge = PicCharge;
     sc.shadow = PicShadow;
-    scene_layout_ = std::make_unique<SceneLayout>(sc);
+    sceneLayout_ = std::make_unique<SceneLayout>(sc);
     panel_ = std::make_unique<ParameterPanel>(PanelControls{ui_->FramePar1,
                                                             ui_->FrameBz,
                                                             ui_->FrameE,
@@ -234,7 +237,7 @@ void FrmProg::wireSliders()
     QScrollBar* x = ui_->HScrollX;
     connect(x, &QScrollBar::valueChanged, this, [this, x] {
         if (x->isSliderDown())
-            HScrollX_Scroll();
+            HScrollPos_Change(1);
         else
             HScrollX_Change();
     });
@@ -243,8 +246,8 @@ void FrmProg::wireSliders()
         if (x->value() != xAtPress_)
             HScrollX_Change();
     });
-    connect(ui_->HScrollY, &QScrollBar::valueChanged, this, &FrmProg::HScrollY_Change);
-    connect(ui_->HScrollZ, &QScrollBar::valueChanged, this, &FrmProg::HScrollZ_Change);
+    for (int k = 2; k <= 3; ++k)
+        connect(HScrollPos[k - 1], &QScrollBar::valueChanged, this, [this, k] { HScrollPos_Change(k); });
     connect(ui_->ComboPath, &QComboBox::currentIndexChanged, this, &FrmProg::ComboPath_Click);
 }
 
@@ -267,7 +270,6 @@ void FrmProg::Form_Load()
     clearScene();
     prepareRun();
     sim_.startFromSliders();
-    ChargeIndex = 0;
     ShadowIndex = 1;
     sim_.setChargeIndex(0);
     OpPosNeg[0]->setChecked(true);
@@ -282,7 +284,7 @@ void FrmProg::Form_Resize()
     if (isMinimized())
         return;  // a run goes on without drawing
     ui_->DrawBg->hide();
-    PicCharge[ChargeIndex]->hide();
+    PicCharge[sim_.chargeIndex()]->hide();
     PicShadow[ShadowIndex]->hide();
 
     const int w = width(), h = height();
@@ -296,10 +298,10 @@ void FrmProg::Form_Resize()
     charge->move(del->x() - (charge->width() + 5), com->y());
     ComBesaran->move(4, com->y() + 24);
 
-    const model::AreaSize area = model::DrawAreaFor(w, h);
+    const model::AreaSize area = model::drawAreaFor(w, h);
     ui_->DrawBg->resize(std::max(area.width, 1), std::max(area.height, 1));
     sim_.setArea(area);
-    scene_layout_->DrawAxes(sim_.bounds());
+    sceneLayout_->DrawAxes(sim_.bounds());
     sim_.startFromSliders();
     // Showing the drawing area again paints it white: the path is gone.
     clearScene();
@@ -358,32 +360,32 @@ void FrmProg::drawFieldArrows()
 {
     const model::RunState& s = sim_.state();
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
-    scene_layout_->DrawBzArrow(sim_.bounds(), s.FieldBz);
+        sceneLayout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
+    sceneLayout_->DrawBzArrow(sim_.bounds(), s.FieldBz);
 }
 
 void FrmProg::drawVArrows()
 {
     for (int k = 1; k <= 3; ++k)
-        if (scene_layout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
+        if (sceneLayout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
             program_.platform().beep();
 }
 
 void FrmProg::placeChargeAtStart()
 {
     const model::RunState& s = sim_.state();
-    scene_layout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, ChargeIndex, ShadowIndex);
+    sceneLayout_->placeCharge(sim_.bounds(), s.StartX, s.StartY, s.PosZ, sim_.chargeIndex(), ShadowIndex);
 }
 
 void FrmProg::setChargeVisible(bool shown)
 {
-    PicCharge[ChargeIndex]->setVisible(shown);
+    PicCharge[sim_.chargeIndex()]->setVisible(shown);
     PicShadow[ShadowIndex]->setVisible(shown);
 }
 
 bool FrmProg::chargeUnderPanel() const
 {
-    const QLabel* c = PicCharge[ChargeIndex];
+    const QLabel* c = PicCharge[sim_.chargeIndex()];
     return panel_->covers(c->pos(), c->contentsRect().size());
 }
 
@@ -441,7 +443,6 @@ void FrmProg::ComboPath_Click()
 void FrmProg::OpPosNeg_Click(int index)
 {
     const int other = 1 - index;
-    ChargeIndex = index;
     sim_.setChargeIndex(index);
     OpPosNeg[other]->setChecked(false);
     OpPosNeg[index]->setChecked(true);
@@ -463,7 +464,7 @@ void FrmProg::HScrollBz_Change()
 {
     sim_.setSlider(Slider::Bz, ui_->HScrollBz->value());
     ui_->LabValBz->setText(ParameterPanel::fieldText(sim_.state().FieldBz));
-    scene_layout_->DrawBzArrow(sim_.bounds(), sim_.state().FieldBz);
+    sceneLayout_->DrawBzArrow(sim_.bounds(), sim_.state().FieldBz);
 }
 
 void FrmProg::HScrollE_Change(int k)
@@ -473,7 +474,7 @@ void FrmProg::HScrollE_Change(int k)
     const model::RunState& s = sim_.state();
     const float field[] = {s.FieldEx, s.FieldEy, s.FieldEz};
     LabValE[k - 1]->setText(ParameterPanel::fieldText(field[k - 1]));
-    scene_layout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
+    sceneLayout_->DrawEArrow(sim_.bounds(), k, s.FieldEx, s.FieldEy, s.FieldEz);
 }
 
 void FrmProg::HScrollv_Change(int k)
@@ -481,23 +482,35 @@ void FrmProg::HScrollv_Change(int k)
     static constexpr Slider which[] = {Slider::Vx, Slider::Vy, Slider::Vz};
     const int position = HScrollv[k - 1]->value();
     sim_.setSlider(which[k - 1], position);
-    LabValv[k - 1]->setText(ParameterPanel::velocityText(model::VelocityFromSlider(position)));
-    if (scene_layout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
+    LabValv[k - 1]->setText(ParameterPanel::velocityText(model::velocityFromSlider(position)));
+    if (sceneLayout_->DrawVArrow(sim_.bounds(), k, sim_.sliders(), panel_->corner()))
         program_.platform().beep();
 }
 
-void FrmProg::HScrollX_Scroll()
+// k = 1, 2, 3 for x, y, z. The x and y sliders move the start point, pulling the height
+// back to the z slider first; the z slider raises the charge and moves its shadow.
+void FrmProg::HScrollPos_Change(int k)
 {
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    sim_.setSlider(Slider::X, ui_->HScrollX->value());
-    ui_->LabValX->setText(ParameterPanel::positionText(sim_.state().StartX));
+    static constexpr Slider which[3] = {Slider::X, Slider::Y, Slider::Z};
+    sim_.setSlider(Slider::Z, HScrollPos[2]->value());
+    if (k != 3)
+        sim_.setSlider(which[k - 1], HScrollPos[k - 1]->value());
+    const model::RunState& s = sim_.state();
+    const double value[3] = {s.StartX, s.StartY, s.PosZ};
+    LabValPos[k - 1]->setText(ParameterPanel::positionText(value[k - 1]));
+    if (k == 3) {
+        ShadowIndex = model::shadowIndexFor(s.PosZ);
+        sceneLayout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
+        PicShadow[ShadowIndex]->show();
+        PicShadow[1 - ShadowIndex]->hide();
+    }
     drawVArrows();
     placeChargeAtStart();
 }
 
 void FrmProg::HScrollX_Change()
 {
-    HScrollX_Scroll();
+    HScrollPos_Change(1);
     panelCheck();
 }
 
@@ -512,46 +525,21 @@ void FrmProg::panelCheck()
     }
 }
 
-void FrmProg::HScrollY_Change()
-{
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    sim_.setSlider(Slider::Y, ui_->HScrollY->value());
-    ui_->LabValY->setText(ParameterPanel::positionText(sim_.state().StartY));
-    drawVArrows();
-    placeChargeAtStart();
-}
-
-void FrmProg::HScrollZ_Change()
-{
-    sim_.setSlider(Slider::Z, ui_->HScrollZ->value());
-    const model::RunState& s = sim_.state();
-    ui_->LabValZ->setText(ParameterPanel::positionText(s.PosZ));
-    ShadowIndex = model::ShadowIndexFor(s.PosZ);
-    scene_layout_->placeShadow(sim_.bounds(), s.StartX, s.StartY, ShadowIndex);
-    PicShadow[ShadowIndex]->show();
-    PicShadow[1 - ShadowIndex]->hide();
-    drawVArrows();
-    placeChargeAtStart();
-}
-
 // ---- run and commands ---------------------------------------------------------------
 
 void FrmProg::ComDemo_Click()
 {
     setChargeVisible(false);
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->ShowVArrow(k, false);
-    if (Timer1->isActive()) {
-        Timer1->stop();
-    } else {
-        painter_.startRun(scene_, sim_);
-        Timer1->start();
-    }
+        sceneLayout_->ShowVArrow(k, false);
+    // The timer runs exactly while the simulation does.
     if (sim_.running()) {
+        Timer1->stop();
         ui_->ComDemo->setText(QStringLiteral("Start Demo"));
-        sim_.stop();
+        run_.stop();
     } else {
-        sim_.start();
+        Timer1->start();
+        run_.start();
         trace_.begin();
         measure_.restart();
         measure_.sample(sim_);
@@ -564,18 +552,17 @@ bool FrmProg::runPass()
 {
     if (!sim_.running())
         return false;
-    sim_.advance();
-    changed_ |= painter_.paintPass(sim_, isMinimized());
-    const model::StopReason stop = sim_.finishPass();
-    trace_.add(sim_, stop);
+    const DrawnRun::Pass pass = run_.pass(isMinimized());
+    changed_ |= pass.changed;
+    trace_.add(sim_, pass.stop);
     measure_.sample(sim_);
-    if (stop != model::StopReason::None) {
+    if (pass.stop != model::StopReason::None) {
         // The model has ended the run; the command does the window's part of the stop.
         ui_->ComDemo->setText(QStringLiteral("Start Demo"));
         Timer1->stop();
         setChargeVisible(false);
         for (int k = 1; k <= 3; ++k)
-            scene_layout_->ShowVArrow(k, false);
+            sceneLayout_->ShowVArrow(k, false);
     }
     return sim_.running();
 }
@@ -693,15 +680,10 @@ void FrmProg::DrawBg_DragDrop(const QMimeData* dropped, QPoint position)
     if (which.size() != 1 || (which[0] != '0' && which[0] != '1'))
         return;
     const int index = which[0] - '0';
-    const int z = ui_->HScrollZ->value();
-    const double angle = model::ProjAngle();
-    const int planeX = px(position.x() + z * std::cos(angle));
-    const int planeY = px(position.y() - z * std::sin(angle));
-    PicCharge[index]->move(px(planeX + model::SpriteOffX), px(planeY + model::SpriteOffY));
-
     sim_.setArea({areaSize().width(), areaSize().height()});
-    const model::Point world = model::ToWorld(sim_.bounds(), planeX, planeY);
-    sim_.placeStart(world.x, world.y);
+    const model::PlaneDrop drop = model::dropOnPlane(sim_.bounds(), position.x(), position.y(), ui_->HScrollZ->value());
+    PicCharge[index]->move(px(drop.planeX + model::SpriteOffX), px(drop.planeY + model::SpriteOffY));
+    sim_.placeStart(drop.world.x, drop.world.y);
     const model::RunState& s = sim_.state();
     ui_->LabValX->setText(ParameterPanel::positionText(s.StartX));
     ui_->LabValY->setText(ParameterPanel::positionText(s.StartY));
@@ -712,24 +694,24 @@ void FrmProg::DrawBg_DragDrop(const QMimeData* dropped, QPoint position)
 void FrmProg::LabelBz_MouseMove()
 {
     for (int k = 1; k <= 3; ++k)
-        scene_layout_->ShowEArrow(k, false);
+        sceneLayout_->ShowEArrow(k, false);
 }
 
 void FrmProg::LabelE_MouseMove(int k)
 {
     for (int other = 1; other <= 3; ++other)
         if (other != k)
-            scene_layout_->ShowEArrow(other, false);
-    scene_layout_->ShowBzArrow(false);
+            sceneLayout_->ShowEArrow(other, false);
+    sceneLayout_->ShowBzArrow(false);
 }
 
 void FrmProg::FrameE_MouseMove()
 {
     const model::RunState& s = sim_.state();
-    scene_layout_->ShowEArrow(1, s.FieldEx != 0);
-    scene_layout_->ShowEArrow(2, s.FieldEy != 0);
-    scene_layout_->ShowEArrow(3, s.FieldEz != 0);
-    scene_layout_->ShowBzArrow(s.FieldBz != 0);
+    sceneLayout_->ShowEArrow(1, s.FieldEx != 0);
+    sceneLayout_->ShowEArrow(2, s.FieldEy != 0);
+    sceneLayout_->ShowEArrow(3, s.FieldEz != 0);
+    sceneLayout_->ShowBzArrow(s.FieldBz != 0);
 }
 
 bool FrmProg::eventFilter(QObject* watched, QEvent* event)
@@ -771,7 +753,8 @@ bool FrmProg::eventFilter(QObject* watched, QEvent* event)
 
 void registerSimWindows(shell::Program& program)
 {
-    program.windows().add(shell::win::FrmProg, [&program] { return new FrmProg(program); });
+    program.windows().addNames(win::kNames);
+    program.windows().add(win::FrmProg, [&program] { return new FrmProg(program); });
 }
 
 }  // namespace sim

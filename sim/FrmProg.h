@@ -2,10 +2,10 @@
 #pragma once
 
 #include "sim/ParameterPanel.h"
-#include "sim/PathPainter.h"
 #include "sim/QuantitiesView.h"
 #include "sim/RunLoop.h"
 #include "sim/SceneLayout.h"
+#include "sim/draw/DrawnRun.h"
 #include "sim/model/PathMeasure.h"
 #include "sim/model/Simulation.h"
 #include "sim/model/Trace.h"
@@ -71,10 +71,8 @@ private:
     void HScrollBz_Change();
     void HScrollE_Change(int k);
     void HScrollv_Change(int k);
+    void HScrollPos_Change(int k);
     void HScrollX_Change();
-    void HScrollX_Scroll();
-    void HScrollY_Change();
-    void HScrollZ_Change();
 
     void ComDemo_Click();
     void ComCls_Click();
@@ -108,11 +106,12 @@ private:
 
     shell::Program& program_;
     std::unique_ptr<Ui::FrmProg> ui_;
-    model::Simulation sim_;
-    ui::Surface scene_;
-    PathPainter painter_;
+    // The run, its painter and the scene its path goes onto.
+    DrawnRun run_;
+    model::Simulation& sim_ = run_.simulation();
+    ui::Surface& scene_ = run_.surface();
     RunLoop* Timer1 = nullptr;
-    std::unique_ptr<SceneLayout> scene_layout_;
+    std::unique_ptr<SceneLayout> sceneLayout_;
     std::unique_ptr<ParameterPanel> panel_;
     std::array<QLabel*, 2> PicCharge{};
     std::array<QLabel*, 2> PicShadow{};
@@ -122,12 +121,13 @@ private:
     std::array<QLabel*, 3> LabValE{};
     std::array<QLabel*, 3> LabValv{};
     std::array<QLabel*, 3> LabelE{};
+    std::array<QScrollBar*, 3> HScrollPos{};  // x, y, z
+    std::array<QLabel*, 3> LabValPos{};
     QToolButton* ComBesaran = nullptr;
     QuantitiesView* besaran_ = nullptr;
     model::PathMeasure measure_;
     model::RunTrace trace_;
 
-    int ChargeIndex = 0;
     int ShadowIndex = 1;
     int DelayCount = 0;
     int xAtPress_ = 0;

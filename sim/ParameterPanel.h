@@ -61,8 +61,6 @@ public:
     // coordinates are compared with the panel's drawing-area ones as they are.
     bool covers(QPoint windowPos, QSize size) const;
 
-    QRect savedRect() const { return {PanelX, PanelY, PanelW, PanelH}; }
-
     // Text of a value label: a field or velocity (slider / 100) and a position (whole).
     static QString fieldText(float value);
     static QString velocityText(double value);

@@ -11,23 +11,9 @@ namespace sim {
 
 namespace {
 
-const QColor kRed(255, 0, 0);
-
-struct ArrowPen {
-    QColor colour;
-    int width;
-};
-const ArrowPen kFieldPen{QColor(0, 0, 255), 2};
-const ArrowPen kBzPen{QColor(0, 128, 0), 2};
-const ArrowPen kVelocityPen{QColor(0, 0, 0), 1};
-
 QPointF pt(model::Point p)
 {
     return {p.x, p.y};
-}
-QLineF lineOf(model::Segment s)
-{
-    return {pt(s.from), pt(s.to)};
 }
 
 void set(ui::LineControl* line, model::Segment s)
@@ -48,60 +34,12 @@ int px(double v)
     return static_cast<int>(std::lround(v));
 }
 
-int velocityOf(const model::Sliders& s, int k)
-{
-    return k == 1 ? s.vx : k == 2 ? s.vy : s.vz;
-}
-
-void addArrow(std::vector<SceneLine>& lines, const model::Arrow& a, ArrowPen arrowPen)
-{
-    if (!a.shown)
-        return;
-    for (const model::Segment& s : {a.shaft, a.barb1, a.barb2})
-        lines.push_back({lineOf(s), arrowPen.colour, arrowPen.width, Qt::SolidLine});
-}
-
 }  // namespace
-
-std::array<SceneLine, 6> axisLines(const model::Bounds& bounds)
-{
-    const model::Axes a = model::DrawAxes(bounds);
-    return {{{lineOf(a.LineX), kRed, 1, Qt::SolidLine},
-             {lineOf(a.LineY), kRed, 1, Qt::SolidLine},
-             {lineOf(a.LineZ), kRed, 1, Qt::SolidLine},
-             {lineOf(a.LineXn), kRed, 1, Qt::DotLine},
-             {lineOf(a.LineYn), kRed, 1, Qt::DotLine},
-             {lineOf(a.LineZn), kRed, 1, Qt::DotLine}}};
-}
-
-void paintSceneLine(QPainter& painter, const SceneLine& line)
-{
-    ui::LineControl::paintLine(painter, line.line, line.colour, line.width, line.style);
-}
-
-std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, float ey, float ez, float bz)
-{
-    std::vector<SceneLine> lines;
-    for (int k = 1; k <= 3; ++k)
-        addArrow(lines, model::DrawEArrow(bounds, k, ex, ey, ez), kFieldPen);
-    addArrow(lines, model::DrawBzArrow(bounds, bz), kBzPen);
-    return lines;
-}
-
-std::vector<SceneLine> velocityArrowLines(const model::Bounds& bounds, const model::Sliders& s)
-{
-    // No panel over a picture, so no tip can fall into it.
-    const model::PanelCorner nowhere{1e9, 1e9};
-    std::vector<SceneLine> lines;
-    for (int k = 1; k <= 3; ++k)
-        addArrow(lines, model::DrawVArrow(bounds, k, s.x, s.y, s.z, velocityOf(s, k), nowhere).arrow, kVelocityPen);
-    return lines;
-}
 
 SceneLayout::SceneLayout(const SceneControls& controls) : c_(controls)
 {
     for (int i = 0; i < 6; ++i)
-        c_.axes[i]->setPen(kRed, 1, i < 3 ? Qt::SolidLine : Qt::DotLine);
+        c_.axes[i]->setPen(kAxisColour, 1, i < 3 ? Qt::SolidLine : Qt::DotLine);
     for (const ArrowLines& a : c_.e)
         pen(a, kFieldPen);
     pen(c_.bz, kBzPen);
@@ -171,14 +109,14 @@ void SceneLayout::ShowVArrow(int k, bool shown)
 void SceneLayout::placeCharge(const model::Bounds& b, double startX, double startY, double z, int chargeIndex,
                               int shadowIndex)
 {
-    const model::ChargePlacement p = model::PlaceCharge(b, startX, startY, z);
+    const model::ChargePlacement p = model::placeCharge(b, startX, startY, z);
     c_.shadow[shadowIndex]->move(px(p.shadow.x), px(p.shadow.y));
     c_.charge[chargeIndex]->move(px(p.charge.x), px(p.charge.y));
 }
 
 void SceneLayout::placeShadow(const model::Bounds& b, double startX, double startY, int shadowIndex)
 {
-    const model::ChargePlacement p = model::PlaceCharge(b, startX, startY, 0);
+    const model::ChargePlacement p = model::placeCharge(b, startX, startY, 0);
     c_.shadow[shadowIndex]->move(px(p.shadow.x), px(p.shadow.y));
 }
 

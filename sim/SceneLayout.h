@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "sim/draw/SceneLines.h"
 #include "sim/model/Run.h"
 #include "sim/model/View.h"
 
@@ -18,25 +19,6 @@ class LineControl;
 }
 
 namespace sim {
-
-// One line of the scene with its pen.
-struct SceneLine {
-    QLineF line;
-    QColor colour;
-    int width = 1;
-    Qt::PenStyle style = Qt::SolidLine;
-};
-
-// The six axis lines in the order LineX, LineY, LineZ, LineXn, LineYn, LineZn: red,
-// solid on the positive side and dotted on the negative one.
-std::array<SceneLine, 6> axisLines(const model::Bounds& bounds);
-void paintSceneLine(QPainter& painter, const SceneLine& line);
-
-// The lines of the arrows the window shows for these fields (Ex, Ey, Ez, then Bz) and
-// for the sliders' velocities from their start point, with the window's pens; an arrow
-// whose component is 0 has no lines.
-std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, float ey, float ez, float bz);
-std::vector<SceneLine> velocityArrowLines(const model::Bounds& bounds, const model::Sliders& s);
 
 // The line controls of one arrow: shaft and two barbs.
 struct ArrowLines {

@@ -7,4 +7,10 @@ namespace ui {
 // program defines its windows' ids where it names them.
 enum class WinId : int {};
 
+// A window's id and the name it has as an object (and in messages).
+struct WindowName {
+    WinId id;
+    const char* name;
+};
+
 }  // namespace ui

@@ -27,6 +27,20 @@ void WindowRegistry::add(WinId id, Factory factory)
     slots_[key(id)].make = std::move(factory);
 }
 
+void WindowRegistry::addNames(std::span<const WindowName> names)
+{
+    for (const WindowName& n : names)
+        names_[key(n.id)] = QLatin1String(n.name);
+}
+
+QString WindowRegistry::nameOf(WinId id) const
+{
+    if (nameOf_)
+        return nameOf_(id);
+    const auto it = names_.find(key(id));
+    return it != names_.end() ? it->second : QStringLiteral("window %1").arg(key(id));
+}
+
 Window* WindowRegistry::find(WinId id) const
 {
     const auto it = slots_.find(key(id));
@@ -39,7 +53,7 @@ Window* WindowRegistry::window(WinId id)
         return w;
     Slot& slot = slots_[key(id)];
     if (!slot.make) {
-        qWarning("window %s is not built yet", qPrintable(nameOf(id)));
+        qWarning("window %s has no factory", qPrintable(nameOf(id)));
         return nullptr;
     }
     Window* w = slot.make();

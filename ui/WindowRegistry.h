@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 
 namespace ui {
 
@@ -24,11 +25,13 @@ public:
     using Factory = std::function<Window*()>;  // a new top-level window, not yet shown
     using Namer = std::function<QString(WinId)>;
 
-    explicit WindowRegistry(Namer nameOf);
+    // Without a namer, a window is named by the names its subsystem adds.
+    explicit WindowRegistry(Namer nameOf = {});
     ~WindowRegistry() override;
 
     void add(WinId id, Factory factory);
-    QString nameOf(WinId id) const { return nameOf_(id); }
+    void addNames(std::span<const WindowName> names);
+    QString nameOf(WinId id) const;
 
     Window* find(WinId id) const;  // the open window, or nullptr
     Window* window(WinId id);  // refer: creates it hidden when it is not open
@@ -53,6 +56,7 @@ private:
     };
 
     Namer nameOf_;
+    std::map<int, QString> names_;
     std::map<int, Slot> slots_;
 };
 

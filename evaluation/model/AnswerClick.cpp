@@ -29,8 +29,8 @@ int AnswerTable::rightOption(int question) const
     return 0;
 }
 
-ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, AnswerStore& store, int question, int clicked,
-                         ClickSource source)
+ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, shell::AnswerStore& store, int question,
+                         int clicked, ClickSource source)
 {
     ClickOutcome outcome;
     int& remembered = source == ClickSource::Picture ? memory.picture : memory.label;

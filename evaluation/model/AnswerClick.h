@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "evaluation/model/AnswerStore.h"
+#include "shell/answers/AnswerStore.h"
 
 #include <QString>
 
@@ -57,7 +57,7 @@ struct ClickOutcome {
 };
 
 // Records the click on part `clicked` for `question` in the store and the page memory.
-ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, AnswerStore& store, int question, int clicked,
-                         ClickSource source = ClickSource::Label);
+ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, shell::AnswerStore& store, int question,
+                         int clicked, ClickSource source = ClickSource::Label);
 
 }  // namespace evaluation::model

@@ -5,7 +5,7 @@
 
 namespace evaluation::model {
 
-Score scoreOf(const AnswerStore& store)
+Score scoreOf(const shell::AnswerStore& store)
 {
     Score score;
     for (int i = 1; i <= kQuestionCount; ++i) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "evaluation/model/AnswerStore.h"
+#include "shell/answers/AnswerStore.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +22,7 @@ struct Score {
     std::array<std::int16_t, kQuestionCount + 1> BetulSalah{};  // 1 right, 0 wrong; slots 1..15
 };
 
-Score scoreOf(const AnswerStore& store);
+Score scoreOf(const shell::AnswerStore& store);
 
 // The score as shown on the result page and written to the record: a blank, then up
 // to seven significant digits.

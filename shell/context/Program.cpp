@@ -44,7 +44,7 @@ qint64 StudyClock::elapsedSeconds() const
 
 Program::Program(ui::Platform& platform, QString recordFileName)
     : platform_(platform),
-      windows_(&win::name),
+      windows_(),
       record_(*this, std::move(recordFileName)),
       studyClock_(platform)
 {

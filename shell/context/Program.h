@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "evaluation/model/AnswerStore.h"
+#include "shell/answers/AnswerStore.h"
 #include "shell/context/Failure.h"
 #include "shell/context/RecordFile.h"
-#include "shell/context/WindowIds.h"
 #include "ui/WindowRegistry.h"
 
 #include <QDateTime>
@@ -83,7 +82,7 @@ public:
     RecordBook& record() { return record_; }
     StudyClock& studyClock() { return studyClock_; }
     CaseNumber& caseNumber() { return caseNumber_; }
-    evaluation::model::AnswerStore& answers() { return answers_; }
+    AnswerStore& answers() { return answers_; }
 
     // The one place a failure reaches the learner: the "Error" message box over `over`.
     void report(QWidget* over, const Failure& failure);
@@ -99,7 +98,7 @@ private:
     RecordBook record_;
     StudyClock studyClock_;
     CaseNumber caseNumber_;
-    evaluation::model::AnswerStore answers_;
+    AnswerStore answers_;
 };
 
 }  // namespace shell

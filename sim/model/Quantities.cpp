@@ -21,12 +21,14 @@ double Magnitude(double x, double y, double z = 0)
 
 Quantities QuantitiesFor(const Sliders& sliders, int chargeIndex)
 {
-    // The run preparation itself gives charge, mass, fields and velocities, so the
-    // numbers here are the ones a run of these sliders starts from (single-precision
-    // fields included). The area only limits the start point, which nothing here uses.
-    RunState s;
-    Sliders scratch = sliders;
-    InitRun(s, scratch, chargeIndex, AreaSize{537, 305});
+    // A run prepared from these sliders gives charge, mass, fields and velocities, so
+    // the numbers here are the ones a run starts from (single-precision fields
+    // included). The area only limits the start point, which nothing here uses.
+    Simulation scratch(AreaSize{537, 305});
+    scratch.setSliders(sliders);
+    scratch.setChargeIndex(chargeIndex);
+    scratch.prepare();
+    const RunState& s = scratch.state();
 
     Quantities r;
     const double q = s.Charge;

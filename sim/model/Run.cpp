@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/model/Run.h"
 
+#include "sim/model/RunSteps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +18,7 @@ int Clamp(int v, SliderRange r)
 
 }  // namespace
 
-PositionRanges PositionRangesFor(AreaSize area)
+PositionRanges positionRangesFor(AreaSize area)
 {
     const int mx = static_cast<int>(std::nearbyint(area.width / 2.0 - 20.0));
     const int my = static_cast<int>(std::nearbyint(area.height / 2.0 - 10.0));
@@ -32,7 +34,7 @@ PositionRanges InitRun(RunState& s, Sliders& sliders, int chargeIndex, AreaSize 
     s.Charge = chargeIndex == 0 ? 0.08 : -0.08;
     s.Mass = 0.75;
 
-    const PositionRanges ranges = PositionRangesFor(area);
+    const PositionRanges ranges = positionRangesFor(area);
     if (const int x = Clamp(sliders.x, ranges.x); x != sliders.x) {
         sliders.x = x;
         s.StartX = x;
@@ -47,14 +49,14 @@ PositionRanges InitRun(RunState& s, Sliders& sliders, int chargeIndex, AreaSize 
     s.PosY = s.StartY;
     s.PosZ = sliders.z;
 
-    s.VelX = VelocityFromSlider(sliders.vx);
-    s.VelY = VelocityFromSlider(sliders.vy);
-    s.VelZ = VelocityFromSlider(sliders.vz);
+    s.VelX = velocityFromSlider(sliders.vx);
+    s.VelY = velocityFromSlider(sliders.vy);
+    s.VelZ = velocityFromSlider(sliders.vz);
 
-    s.FieldBz = FieldFromSlider(sliders.bz);
-    s.FieldEy = FieldFromSlider(sliders.ey);
-    s.FieldEx = FieldFromSlider(sliders.ex);
-    s.FieldEz = FieldFromSlider(sliders.ez);
+    s.FieldBz = fieldFromSlider(sliders.bz);
+    s.FieldEy = fieldFromSlider(sliders.ey);
+    s.FieldEx = fieldFromSlider(sliders.ex);
+    s.FieldEz = fieldFromSlider(sliders.ez);
 
     s.ProjAngle = SetAngle(30.0);
 
@@ -72,7 +74,7 @@ PositionRanges InitRun(RunState& s, Sliders& sliders, int chargeIndex, AreaSize 
     return ranges;
 }
 
-void AdvanceStep(RunState& s)
+void advanceStep(RunState& s)
 {
     const double q2 = s.Charge * s.Charge;
     const double m2 = s.Mass * s.Mass;
@@ -95,7 +97,7 @@ void AdvanceStep(RunState& s)
     s.VelZ = s.VelZ + s.AccZ * dt;
 }
 
-void ProjectPass(RunState& s, const Bounds& b)
+void projectPass(RunState& s, const Bounds& b)
 {
     s.ZShiftX = s.PosZ * std::cos(s.ProjAngle);
     s.ZShiftY = s.PosZ * std::sin(s.ProjAngle);
@@ -104,7 +106,7 @@ void ProjectPass(RunState& s, const Bounds& b)
     s.ScreenX = p.x - s.ZShiftX;
 }
 
-StopReason StopTests(const RunState& s, const Bounds& b, PathStyle style)
+StopReason stopTests(const RunState& s, const Bounds& b, PathStyle style)
 {
     if (s.ScreenY - 1.5 * SpriteOffY < DrawAreaTop || s.ScreenY + 1.5 * SpriteOffY > b.H) {
         return StopReason::YEdge;
@@ -118,32 +120,24 @@ StopReason StopTests(const RunState& s, const Bounds& b, PathStyle style)
     return StopReason::None;
 }
 
-StopReason Pass(RunState& s, const Bounds& b, PathStyle style)
-{
-    AdvanceStep(s);
-    ProjectPass(s, b);
-    CountStep(s);
-    return StopTests(s, b, style);
-}
-
-void StartReplay(RunState& s)
+void startReplay(RunState& s)
 {
     s.StepCount = s.LastStepCount;
     s.StepDir = -1;
     s.TimeStep = -0.2;
 }
 
-StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle style, AreaSize area)
+StartKind startRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle style, AreaSize area)
 {
     if (style == PathStyle::Shading && s.LastOffZ < 0.0f) {
-        StartReplay(s);
+        startReplay(s);
         return StartKind::Replay;
     }
     InitRun(s, sliders, chargeIndex, area);
     return StartKind::Prepared;
 }
 
-void EndRun(RunState& s, const Sliders& sliders)
+void endRun(RunState& s, const Sliders& sliders)
 {
     s.LastOffX = static_cast<float>(s.PosX - sliders.x);
     s.LastOffY = static_cast<float>(s.PosY - sliders.y);

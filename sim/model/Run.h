@@ -4,7 +4,7 @@
 // The particle's motion: run preparation, the time step, the pass counter, the stop
 // tests, the end-of-run record and the backward replay.
 //
-// Contract of the integrator (AdvanceStep)
+// Contract of the integrator (advanceStep)
 // ----------------------------------------
 // It advances one charged particle (charge q = +-0.08, mass m = 0.75) in a uniform
 // electric field E = (FieldEx, FieldEy, FieldEz) and a magnetic field B = (0, 0, FieldBz)
@@ -53,13 +53,13 @@ struct PositionRanges {
 };
 // Ranges of the position sliders for a drawing area: +-(W / 2 - 20) and
 // +-(H / 2 - 10), rounded to whole numbers with ties to even; z is always +-200.
-PositionRanges PositionRangesFor(AreaSize area);
+PositionRanges positionRangesFor(AreaSize area);
 
-inline float FieldFromSlider(int position)
+inline float fieldFromSlider(int position)
 {
     return static_cast<float>(position / 100.0);
 }
-inline double VelocityFromSlider(int position)
+inline double velocityFromSlider(int position)
 {
     return position / 100.0;
 }
@@ -68,11 +68,10 @@ enum class PathStyle { Dotted = 1, Shading = 2 };
 
 enum class StopReason { None, YEdge, XEdge, ReplayEnd };
 
-struct RunState {
-    // Constants of the run.
+// The particle: its constants, motion, the fields acting on it and its start point.
+struct Particle {
     double Charge = 0.08;
     double Mass = 0.75;
-    double TimeStep = 0.2;
 
     double PosX = 0, PosY = 0, PosZ = 0;
     double VelX = 0, VelY = 0, VelZ = 0;
@@ -86,57 +85,36 @@ struct RunState {
     // Start point, written by the position sliders and the drag of the charge.
     double StartX = 0;
     float StartY = 0;
+};
 
-    std::int64_t StepCount = 0;
-    int StepDir = 1;
-
-    // End-of-run record: position minus the start sliders, and the pass counter.
-    float LastOffX = 0, LastOffY = 0, LastOffZ = 0;
-    std::int64_t LastStepCount = 0;
-
+// The projection of the current pass onto the drawing area.
+struct Projection {
     double ProjAngle = 0;
-
-    // Projection of the current pass.
     double ZShiftX = 0, ZShiftY = 0;
     double ScreenX = 0, ScreenY = 0;
 };
 
-// Prepares a run from the sliders. The x and y sliders are first limited to the
-// ranges of the area (returned); a slider that had to move also moves StartX or
-// StartY with it, as its change handler does. Then PosX/PosY = StartX/StartY and
-// PosZ = the z slider.
-PositionRanges InitRun(RunState& s, Sliders& sliders, int chargeIndex, AreaSize area);
+// The run's bookkeeping: time step and direction, the pass counter, and the end-of-run
+// record (position minus the start sliders, and the pass counter).
+struct RunRecord {
+    double TimeStep = 0.2;
+    std::int64_t StepCount = 0;
+    int StepDir = 1;
+    float LastOffX = 0, LastOffY = 0, LastOffZ = 0;
+    std::int64_t LastStepCount = 0;
+};
 
-// One time step; see the contract above.
-void AdvanceStep(RunState& s);
-
-// ZShiftX/Y and ScreenX/Y of the current position.
-void ProjectPass(RunState& s, const Bounds& b);
-
-inline void CountStep(RunState& s)
-{
-    s.StepCount += s.StepDir;
-}
+// A run's whole state, changed by Simulation alone (see RunSteps.h); a reader that
+// needs one part takes that part.
+struct RunState : Particle, Projection, RunRecord { };
 
 // The three stop tests, taken literally: the y test compares the top edge with the
 // drawing area's window position (DrawAreaTop) and the bottom edge with its inner
 // height, the x test likewise with DrawAreaLeft and the inner width. The first test
 // that holds is reported, so a run stops once even when several hold.
-StopReason StopTests(const RunState& s, const Bounds& b, PathStyle style);
+StopReason stopTests(const RunState& s, const Bounds& b, PathStyle style);
 
-// A pass without drawing, in the run loop's order: advance, project, count, stop tests.
-StopReason Pass(RunState& s, const Bounds& b, PathStyle style);
-
-// What the start command does to the model: in shading style after a run that ended
-// below its starting z, the backward replay (StepCount = LastStepCount, StepDir = -1,
-// TimeStep = -0.2, state as the last run left it); otherwise InitRun.
+// What the start command did: a new preparation or the backward replay.
 enum class StartKind { Prepared, Replay };
-StartKind StartRun(RunState& s, Sliders& sliders, int chargeIndex, PathStyle style, AreaSize area);
-void StartReplay(RunState& s);
-
-// End-of-run record against the sliders as they are when the run ends. A z offset
-// within a millionth of a pixel counts as 0: a full backward replay ends at its start
-// up to float noise (about -3e-14), which must not make the next start replay again.
-void EndRun(RunState& s, const Sliders& sliders);
 
 }  // namespace sim::model

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sim/model/Simulation.h"
 
+#include "sim/model/RunSteps.h"
+
 #include <algorithm>
 
 namespace sim::model {
@@ -16,25 +18,25 @@ void Simulation::setSlider(Slider which, int position)
     Sliders& s = sliders_;
     switch (which) {
     case Slider::Bz:
-        state_.FieldBz = FieldFromSlider(s.bz = position);
+        state_.FieldBz = fieldFromSlider(s.bz = position);
         break;
     case Slider::Ex:
-        state_.FieldEx = FieldFromSlider(s.ex = position);
+        state_.FieldEx = fieldFromSlider(s.ex = position);
         break;
     case Slider::Ey:
-        state_.FieldEy = FieldFromSlider(s.ey = position);
+        state_.FieldEy = fieldFromSlider(s.ey = position);
         break;
     case Slider::Ez:
-        state_.FieldEz = FieldFromSlider(s.ez = position);
+        state_.FieldEz = fieldFromSlider(s.ez = position);
         break;
     case Slider::Vx:
-        state_.VelX = VelocityFromSlider(s.vx = position);
+        state_.VelX = velocityFromSlider(s.vx = position);
         break;
     case Slider::Vy:
-        state_.VelY = VelocityFromSlider(s.vy = position);
+        state_.VelY = velocityFromSlider(s.vy = position);
         break;
     case Slider::Vz:
-        state_.VelZ = VelocityFromSlider(s.vz = position);
+        state_.VelZ = velocityFromSlider(s.vz = position);
         break;
     case Slider::X:
         state_.StartX = s.x = position;
@@ -105,7 +107,7 @@ PositionRanges Simulation::prepare()
 
 StartKind Simulation::start()
 {
-    const StartKind kind = StartRun(state_, sliders_, chargeIndex_, pathMode_, area_);
+    const StartKind kind = startRun(state_, sliders_, chargeIndex_, pathMode_, area_);
     if (kind == StartKind::Prepared)
         ++preparation_;
     running_ = true;
@@ -117,19 +119,19 @@ void Simulation::stop()
     if (!running_)
         return;
     running_ = false;
-    EndRun(state_, sliders_);
+    endRun(state_, sliders_);
 }
 
 void Simulation::advance()
 {
-    AdvanceStep(state_);
-    ProjectPass(state_, bounds_);
+    advanceStep(state_);
+    projectPass(state_, bounds_);
 }
 
 StopReason Simulation::finishPass()
 {
-    CountStep(state_);
-    const StopReason r = StopTests(state_, bounds_, pathMode_);
+    countStep(state_);
+    const StopReason r = stopTests(state_, bounds_, pathMode_);
     if (r != StopReason::None)
         stop();
     return r;

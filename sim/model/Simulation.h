@@ -50,7 +50,7 @@ public:
     // area's ranges, which it returns. Also bumps preparation(), by which the path
     // painter knows to reset its colours.
     PositionRanges prepare();
-    PositionRanges ranges() const { return PositionRangesFor(area_); }
+    PositionRanges ranges() const { return positionRangesFor(area_); }
     std::uint64_t preparation() const { return preparation_; }
 
     bool running() const { return running_; }

@@ -49,12 +49,12 @@ Arrow ObliqueArrow(Point from, float field)
 
 }  // namespace
 
-SpriteOffsets SpriteOffsetsFor(int pictureWidth, int pictureHeight)
+SpriteOffsets spriteOffsetsFor(int pictureWidth, int pictureHeight)
 {
     return {pictureWidth / 2.0 + 1.0, std::nearbyint(pictureHeight / 2.0)};
 }
 
-AreaSize DrawAreaFor(int windowInnerWidth, int windowInnerHeight)
+AreaSize drawAreaFor(int windowInnerWidth, int windowInnerHeight)
 {
     return {windowInnerWidth - 15, windowInnerHeight - 75};
 }
@@ -83,6 +83,16 @@ Point ToWorld(const Bounds& b, double sx, double sy)
     return {sx * (b.XMax - b.XMin) / b.W + b.XMin, b.YMax - sy * (b.YMax - b.YMin) / b.H};
 }
 
+PlaneDrop dropOnPlane(const Bounds& b, int sx, int sy, int z)
+{
+    const double angle = ProjAngle();
+    PlaneDrop drop;
+    drop.planeX = static_cast<int>(std::lround(sx + z * std::cos(angle)));
+    drop.planeY = static_cast<int>(std::lround(sy - z * std::sin(angle)));
+    drop.world = ToWorld(b, drop.planeX, drop.planeY);
+    return drop;
+}
+
 double SetAngle(double degrees)
 {
     const float pi = static_cast<float>(4.0 * std::atan(1.0));
@@ -96,7 +106,7 @@ double ProjAngle()
     return angle;
 }
 
-Point Project(const Bounds& b, double x, double y, double z)
+Point project(const Bounds& b, double x, double y, double z)
 {
     const Point s = ToScreen(b, x, y);
     const double a = ProjAngle();
@@ -189,7 +199,7 @@ VArrow DrawVArrow(const Bounds& b, int k, int sliderX, int sliderY, int sliderZ,
     return r;
 }
 
-ChargePlacement PlaceCharge(const Bounds& b, double startX, double startY, double z, SpriteOffsets offsets)
+ChargePlacement placeCharge(const Bounds& b, double startX, double startY, double z, SpriteOffsets offsets)
 {
     const Point s = ToScreen(b, startX, startY);
     const double angle = ProjAngle();

@@ -40,7 +40,7 @@ struct SpriteOffsets {
 
 // Offsets from the inner size of the sprite picture: half the width plus one, and
 // half the height rounded with ties to even (9 x 9 gives 5.5 and 4).
-SpriteOffsets SpriteOffsetsFor(int pictureWidth, int pictureHeight);
+SpriteOffsets spriteOffsetsFor(int pictureWidth, int pictureHeight);
 
 struct AreaSize {
     int width = 537;  // inner size of the drawing area in pixels
@@ -48,7 +48,7 @@ struct AreaSize {
 };
 
 // Drawing-area size for a window of the given inner size.
-AreaSize DrawAreaFor(int windowInnerWidth, int windowInnerHeight);
+AreaSize drawAreaFor(int windowInnerWidth, int windowInnerHeight);
 
 // World bounds of a drawing area together with its size, which the mapping needs.
 // XMin/XMax/YMin are whole numbers; YMax is single precision as the mapping expects.
@@ -79,7 +79,17 @@ double SetAngle(double degrees);
 double ProjAngle();
 
 // Drawing-area point of the world point (x, y, z).
-Point Project(const Bounds& b, double x, double y, double z);
+Point project(const Bounds& b, double x, double y, double z);
+
+// A charge dropped at drawing-area pixel (sx, sy) while it stands at height z: the
+// pixel of the plane z = 0 under it (the projection undone, rounded as the window
+// places the picture) and that pixel's world point.
+struct PlaneDrop {
+    int planeX = 0;
+    int planeY = 0;
+    Point world;
+};
+PlaneDrop dropOnPlane(const Bounds& b, int sx, int sy, int z);
 
 struct Axes {
     Segment LineXn, LineX, LineYn, LineY, LineZ, LineZn;
@@ -124,11 +134,11 @@ struct ChargePlacement {
     Point shadow;
     Point charge;
 };
-ChargePlacement PlaceCharge(const Bounds& b, double startX, double startY, double z,
+ChargePlacement placeCharge(const Bounds& b, double startX, double startY, double z,
                             SpriteOffsets offsets = {SpriteOffX, SpriteOffY});
 
 // Which shadow picture goes with a start height: 1 (dark) for z >= 0, 0 (light) below.
-inline int ShadowIndexFor(double z)
+inline int shadowIndexFor(double z)
 {
     return z >= 0.0 ? 1 : 0;
 }

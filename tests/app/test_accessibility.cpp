@@ -4,12 +4,14 @@
 // every window of the courseware.
 #include "tests/support/CoursewareFixture.h"
 
+#include "app/WindowIds.h"
+
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 
@@ -37,8 +39,7 @@ void TestAccessibility::everyControlIsNamedAndEveryPictureDescribed()
     f.windows().show(window);
     CoursewareFixture::settle();
     QWidget* w = f.windows().find(window);
-    if (!w)
-        QSKIP("this window is not built");
+    QVERIFY2(w, qPrintable(win::name(window) + " cannot be built"));
     for (QWidget* control : w->findChildren<QWidget*>()) {
         const QString where = win::name(window) + QLatin1Char('.') + control->objectName();
         if (control->focusPolicy() != Qt::NoFocus && control->isEnabled()) {

@@ -2,6 +2,8 @@
 // The design grows with the screen: on a 1280 x 960 screen every page is drawn at twice
 // its size, text sharp and the button row on screen; a scale the user has chosen wins.
 #include "app/DesignScale.h"
+
+#include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QAbstractButton>
@@ -9,7 +11,7 @@
 #include <QTest>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 class TestDesignScale : public QObject {
     Q_OBJECT

@@ -2,8 +2,10 @@
 // The notes and the question pages show their paths exactly as the simulation's own
 // picture of the same fields, so they cannot drift apart from the simulation window.
 #include "evaluation/PathPicture.h"
+
+#include "app/WindowIds.h"
 #include "lessons/TrajectoryPicture.h"
-#include "sim/PathPicture.h"
+#include "sim/draw/PathPicture.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QLabel>
@@ -12,7 +14,7 @@
 using lessons::Trajectory;
 using testing::CoursewareFixture;
 using ui::WinId;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 Q_DECLARE_METATYPE(lessons::Trajectory)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QLabel>
@@ -18,21 +19,21 @@ struct QuestionKey {
 // Every question's page and right option.
 // clang-format off
 inline const QuestionKey kKeys[] = {
-    {1, shell::win::FrmIsi51a, 1},
-    {2, shell::win::FrmIsi51a, 3},
-    {3, shell::win::FrmIsi51a, 2},
-    {4, shell::win::FrmIsi51a, 1},
-    {5, shell::win::FrmIsi51k, 2},
-    {6, shell::win::FrmIsi51c, 3},
-    {7, shell::win::FrmIsi51d, 4},
-    {8, shell::win::FrmIsi51e, 2},
-    {9, shell::win::FrmIsi51f, 1},
-    {10, shell::win::FrmIsi51g, 2},
-    {11, shell::win::FrmIsi51h, 3},
-    {12, shell::win::FrmIsi51j, 1},
-    {13, shell::win::FrmIsi51l, 5},
-    {14, shell::win::FrmIsi51p, 4},
-    {15, shell::win::FrmIsi51q, 2},
+    {1, courseware::win::FrmIsi51a, 1},
+    {2, courseware::win::FrmIsi51a, 3},
+    {3, courseware::win::FrmIsi51a, 2},
+    {4, courseware::win::FrmIsi51a, 1},
+    {5, courseware::win::FrmIsi51k, 2},
+    {6, courseware::win::FrmIsi51c, 3},
+    {7, courseware::win::FrmIsi51d, 4},
+    {8, courseware::win::FrmIsi51e, 2},
+    {9, courseware::win::FrmIsi51f, 1},
+    {10, courseware::win::FrmIsi51g, 2},
+    {11, courseware::win::FrmIsi51h, 3},
+    {12, courseware::win::FrmIsi51j, 1},
+    {13, courseware::win::FrmIsi51l, 5},
+    {14, courseware::win::FrmIsi51p, 4},
+    {15, courseware::win::FrmIsi51q, 2},
 };
 // clang-format on
 
@@ -45,12 +46,12 @@ inline QByteArray name(const char* prefix, int index)
 inline void openTest(CoursewareFixture& f, const QString& learner = QStringLiteral("Ani"))
 {
     f.confirmIdentity(learner);
-    f.click(shell::win::FrmIsi, "LabHal5");
+    f.click(courseware::win::FrmIsi, "LabHal5");
 }
 
 inline void openQuestion(CoursewareFixture& f, int question)
 {
-    f.click(shell::win::FrmIsi5, name("LabKasus_", question - 1));
+    f.click(courseware::win::FrmIsi5, name("LabKasus_", question - 1));
 }
 
 inline void chooseOption(CoursewareFixture& f, int question, int option)

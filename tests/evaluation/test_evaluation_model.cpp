@@ -52,7 +52,7 @@ void TestEvaluationModel::scoringReadsAsRecorded()
     QFETCH(QString, grade);
     QFETCH(QString, verdicts);
 
-    AnswerStore store;
+    shell::AnswerStore store;
     for (int q : right) {
         store.setAnswered(q);
         store.setRight(q, true);
@@ -93,7 +93,7 @@ void TestEvaluationModel::slotsOutsideTheStoreReadEmptyAndTakeNothing()
 {
     // A page shown for a question number the store has no slot for must not write
     // past the store.
-    AnswerStore store;
+    shell::AnswerStore store;
     const AnswerTable table{1, 10, 2, AnswerTable::Memory::Option, {{26, 1}}};
     PageMemory memory;
     const ClickOutcome outcome = answerClick(table, memory, store, 26, 1);

@@ -3,6 +3,7 @@
 // and sounds, and what the test page's set-ups show.
 #include "tests/evaluation/EvaluationDriver.h"
 
+#include "app/WindowIds.h"
 #include "ui/Platform.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ using Clicks = QList<Click>;
 
 Click question(int q)
 {
-    return {shell::win::FrmIsi5, name("LabKasus_", q - 1)};
+    return {courseware::win::FrmIsi5, name("LabKasus_", q - 1)};
 }
 Click option(WinId page, int index)
 {
@@ -30,7 +31,7 @@ Click option(WinId page, int index)
 }
 Click picture(int index)
 {
-    return {shell::win::FrmIsi51k, name("ImgOp_", index)};
+    return {courseware::win::FrmIsi51k, name("ImgOp_", index)};
 }
 const QColor kGreen(0, 255, 0);
 const QColor kWhite(255, 255, 255);
@@ -66,7 +67,7 @@ void TestQuestionPages::everyQuestionsKey()
 {
     QFETCH(int, q);
     const QuestionKey& key = kKeys[q - 1];
-    const bool trajectory = key.page == shell::win::FrmIsi51a;
+    const bool trajectory = key.page == courseware::win::FrmIsi51a;
     for (int o = trajectory ? 0 : 1; o <= (trajectory ? 4 : 5); ++o) {
         CoursewareFixture f;
         f.start();
@@ -88,7 +89,7 @@ void TestQuestionPages::answerClickRules_data()
     QTest::addColumn<WinId>("page");
     QTest::addColumn<QList<int>>("green");  // every other option label is white
 
-    const WinId d = shell::win::FrmIsi51d;
+    const WinId d = courseware::win::FrmIsi51d;
     const QString changed7 = QStringLiteral("Anda telah mengubah jawaban Soal  7");
     QTest::newRow("first answer, right") << Clicks{question(7), option(d, 4)} << QStringList{} << 0 << d
                                          << QList<int>{4, 9};
@@ -101,16 +102,16 @@ void TestQuestionPages::answerClickRules_data()
         << Clicks{question(7), option(d, 4), option(d, 9)} << QStringList{changed7} << 0 << d << QList<int>{4, 9};
     QTest::newRow("main part after its exponent")
         << Clicks{question(7), option(d, 9), option(d, 4)} << QStringList{} << 0 << d << QList<int>{4, 9};
-    const WinId j = shell::win::FrmIsi51j;
+    const WinId j = courseware::win::FrmIsi51j;
     QTest::newRow("denominator chooses its option")
         << Clicks{question(12), option(j, 6)} << QStringList{} << 0 << j << QList<int>{1, 6};
-    const WinId q = shell::win::FrmIsi51q;
+    const WinId q = courseware::win::FrmIsi51q;
     const QString changed15 = QStringLiteral("Anda telah mengubah jawaban Soal  15");
     QTest::newRow("three parts: another part warns") << Clicks{question(15), option(q, 12), option(q, 7)}
                                                      << QStringList{changed15} << 0 << q << QList<int>{2, 7, 12};
     QTest::newRow("three parts: the same part")
         << Clicks{question(15), option(q, 12), option(q, 12)} << QStringList{} << 0 << q << QList<int>{2, 7, 12};
-    const WinId k = shell::win::FrmIsi51k;
+    const WinId k = courseware::win::FrmIsi51k;
     QTest::newRow("picture and caption keep their own memories")
         << Clicks{question(5), picture(3), picture(2), option(k, 2)}
         << QStringList{QStringLiteral("Anda mengubah jawaban Soal  5"),
@@ -118,15 +119,15 @@ void TestQuestionPages::answerClickRules_data()
         << 1 << k << QList<int>{2};
     QTest::newRow("picture marks its caption")
         << Clicks{question(5), picture(4)} << QStringList{} << 1 << k << QList<int>{4};
-    const WinId a = shell::win::FrmIsi51a;
+    const WinId a = courseware::win::FrmIsi51a;
     QTest::newRow("trajectory page: one memory for four questions")
         << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 1)}
         << QStringList{QStringLiteral("Anda telah mengubah jawaban Soal  1")} << 0 << a << QList<int>{1};
     QTest::newRow("statements") << Clicks{question(13),
-                                          option(shell::win::FrmIsi51l, 3),
-                                          option(shell::win::FrmIsi51l, 5)}
+                                          option(courseware::win::FrmIsi51l, 3),
+                                          option(courseware::win::FrmIsi51l, 5)}
                                 << QStringList{QStringLiteral("Anda telah mengubah jawaban Soal  13")} << 1
-                                << shell::win::FrmIsi51l << QList<int>{5};
+                                << courseware::win::FrmIsi51l << QList<int>{5};
 }
 
 void TestQuestionPages::answerClickRules()
@@ -151,8 +152,10 @@ void TestQuestionPages::answerClickRules()
     }
     QCOMPARE(shown, warnings);
     QCOMPARE(f.platform().beeps, beeps);
+    // Pages have from five to sixteen option labels.
     for (int i = 0; i <= 15; ++i)
-        if (auto* label = f.control<QLabel>(page, name("LabOP_", i)); label && label->isVisible())
+        if (auto* label = f.windows().find(page)->findChild<QLabel*>(QLatin1String(name("LabOP_", i)));
+            label && label->isVisible())
             QVERIFY2(ground(label) == (green.contains(i) ? kGreen : kWhite), name("LabOP_", i));
 }
 
@@ -194,7 +197,7 @@ void TestQuestionPages::trajectorySetups()
     // Another question first, so the set-up must undo what that one showed.
     openQuestion(f, q == 2 ? 1 : 2);
     openQuestion(f, q);
-    const WinId a = shell::win::FrmIsi51a;
+    const WinId a = courseware::win::FrmIsi51a;
     QVERIFY(f.isShown(a));
     QCOMPARE(f.windows().find(a)->frameGeometry().topLeft(), QPoint(80, 74));
     QCOMPARE(f.control<QLabel>(a, "Text2")->text(), legend);
@@ -215,7 +218,7 @@ void TestQuestionPages::trajectoryPageShowsEachQuestionsOwnAnswer()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    const WinId a = shell::win::FrmIsi51a;
+    const WinId a = courseware::win::FrmIsi51a;
     chooseOption(f, 3, 2);  // "parabola"
     openQuestion(f, 4);
     for (int i = 0; i <= 4; ++i)
@@ -233,9 +236,9 @@ void TestQuestionPages::onlyTheClickedQuestionLabelIsCyan()
     openQuestion(f, 2);
     openQuestion(f, 9);
     for (int i = 0; i < 15; ++i)
-        QCOMPARE(ground(f.control(shell::win::FrmIsi5, name("LabKasus_", i))), i == 8 ? kCyan : kWhite);
+        QCOMPARE(ground(f.control(courseware::win::FrmIsi5, name("LabKasus_", i))), i == 8 ? kCyan : kWhite);
     for (int i = 15; i < 20; ++i)
-        QVERIFY(!f.control(shell::win::FrmIsi5, name("LabKasus_", i))->isVisible());
+        QVERIFY(!f.control(courseware::win::FrmIsi5, name("LabKasus_", i))->isVisible());
 }
 
 void TestQuestionPages::pageBackgroundHidesThePageButFigureSignsDoNothing()
@@ -244,13 +247,13 @@ void TestQuestionPages::pageBackgroundHidesThePageButFigureSignsDoNothing()
     f.start();
     openTest(f);
     openQuestion(f, 9);
-    const WinId page = shell::win::FrmIsi51f;
+    const WinId page = courseware::win::FrmIsi51f;
     f.click(page, "LabPlus");
     QVERIFY(f.isShown(page));
     // The question text is read-only: a click on it is a click on the page.
     f.click(page, "Text1");
     QVERIFY(!f.isShown(page));
-    QVERIFY(f.isShown(shell::win::FrmIsi5));
+    QVERIFY(f.isShown(courseware::win::FrmIsi5));
     QVERIFY(f.platform().messages.isEmpty());
     QCOMPARE(f.platform().beeps, 0);
 }
@@ -261,11 +264,11 @@ void TestQuestionPages::piSignsAreShownAndChooseTheirOption()
     f.start();
     openTest(f);
     openQuestion(f, 15);
-    auto* pi = f.control<QLabel>(shell::win::FrmIsi51q, "LabOP_12");
+    auto* pi = f.control<QLabel>(courseware::win::FrmIsi51q, "LabOP_12");
     QCOMPARE(pi->text(), QStringLiteral("π"));
     QVERIFY(pi->isVisible());
     QVERIFY(pi->width() > 0);
-    f.click(shell::win::FrmIsi51q, "LabOP_12");
+    f.click(courseware::win::FrmIsi51q, "LabOP_12");
     QVERIFY(f.program().answers().SoalBenar(15));
     QCOMPARE(f.program().answers().PilihanSoal(15), 2);
 }
@@ -281,7 +284,7 @@ void TestQuestionPages::onlyPictureTwoShowsThePathForTheFiguresFields()
     openTest(f);
     openQuestion(f, 5);
     for (int i = 1; i <= 5; ++i) {
-        const QImage image = f.control<QLabel>(shell::win::FrmIsi51k, name("ImgOp_", i))->pixmap().toImage();
+        const QImage image = f.control<QLabel>(courseware::win::FrmIsi51k, name("ImgOp_", i))->pixmap().toImage();
         QVERIFY(!image.isNull());
         std::vector<int> redInRow(image.height()), redInColumn(image.width());
         double pathX = 1e9, pathY = 0;

@@ -3,6 +3,7 @@
 // reached exactly (in a child process, so a death by signal shows), a full disk at
 // scoring, a second program on the same file, the file deleted or moved mid-session.
 // The teacher must find whole blocks, each learner's lines together and none twice.
+#include "app/WindowIds.h"
 #include "tests/evaluation/EvaluationDriver.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -15,7 +16,7 @@
 #include <csignal>
 
 using namespace testing;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 namespace {
 

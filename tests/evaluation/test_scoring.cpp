@@ -4,6 +4,7 @@
 // scoring repeated, refused by the record or left by Exit.
 #include "tests/evaluation/EvaluationDriver.h"
 
+#include "app/WindowIds.h"
 #include "ui/Platform.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ namespace {
 
 void tick(CoursewareFixture& f)
 {
-    auto* timer = f.windows().find(shell::win::FrmIsi5)->findChild<QTimer*>(QStringLiteral("Timer1"));
+    auto* timer = f.windows().find(courseware::win::FrmIsi5)->findChild<QTimer*>(QStringLiteral("Timer1"));
     QVERIFY(timer);
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
@@ -56,7 +57,7 @@ bool shows(QWidget* label, Ink ink)
 
 QString text(CoursewareFixture& f, const char* name)
 {
-    QWidget* box = f.control(shell::win::FrmIsi6, name);
+    QWidget* box = f.control(courseware::win::FrmIsi6, name);
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return line->text();
     return qobject_cast<QPlainTextEdit*>(box)->toPlainText();
@@ -101,7 +102,7 @@ void TestScoring::testClockCountsFromLoading()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    auto* clock = f.control<QLabel>(shell::win::FrmIsi5, "TimeDisp");
+    auto* clock = f.control<QLabel>(courseware::win::FrmIsi5, "TimeDisp");
     QCOMPARE(clock->text(), QString());
     f.platform().clock = f.platform().clock.addSecs(1);
     tick(f);
@@ -146,20 +147,20 @@ void TestScoring::scoring()
     openTest(f);
     answer(f, right, answered);
     f.platform().clock = f.platform().clock.addSecs(7 * 60 + 42);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
 
-    QVERIFY(f.isShown(shell::win::FrmIsi6));
-    QVERIFY(f.windows().find(shell::win::FrmIsi5));  // stays loaded under the result
+    QVERIFY(f.isShown(courseware::win::FrmIsi6));
+    QVERIFY(f.windows().find(courseware::win::FrmIsi5));  // stays loaded under the result
     QCOMPARE(text(f, "Text1"), score);
     // The whole score is in view, with the "%" after it.
-    auto* scoreBox = f.control<QLineEdit>(shell::win::FrmIsi6, "Text1");
+    auto* scoreBox = f.control<QLineEdit>(courseware::win::FrmIsi6, "Text1");
     QVERIFY(scoreBox->isReadOnly());
     QVERIFY(scoreBox->width() >= scoreBox->fontMetrics().horizontalAdvance(score));
-    QVERIFY(f.control(shell::win::FrmIsi6, "Label4")->x() > scoreBox->geometry().right());
+    QVERIFY(f.control(courseware::win::FrmIsi6, "Label4")->x() > scoreBox->geometry().right());
     QCOMPARE(text(f, "Text3"), QStringLiteral("00:07:42"));
     QCOMPARE(text(f, "Text6"), grade);
     for (int q = 1; q <= 15; ++q) {
-        auto* item = f.control<QLabel>(shell::win::FrmIsi6, name("Label1_", q));
+        auto* item = f.control<QLabel>(courseware::win::FrmIsi6, name("Label1_", q));
         const bool isRight = right.contains(q);
         QCOMPARE(item->text(), isRight ? QStringLiteral("betul") : QStringLiteral("salah"));
         QVERIFY2(shows(item, isRight ? Ink::Black : Ink::Red), name("Label1_", q));
@@ -179,10 +180,10 @@ void TestScoring::rightThenChangedCountsWrong()
     f.start();
     openTest(f);
     chooseOption(f, 7, 4);
-    f.click(shell::win::FrmIsi51d, "LabOP_2");
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi51d, "LabOP_2");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
     QCOMPARE(text(f, "Text1"), QStringLiteral(" 0"));
-    QCOMPARE(f.control<QLabel>(shell::win::FrmIsi6, "Label1_7")->text(), QStringLiteral("salah"));
+    QCOMPARE(f.control<QLabel>(courseware::win::FrmIsi6, "Label1_7")->text(), QStringLiteral("salah"));
     QVERIFY(f.recordContent().contains("\r\n" + kAllWrong + "\r\n"));
 }
 
@@ -195,26 +196,27 @@ void TestScoring::twoLearnersInARowGetSeparateBlocks()
     openTest(f, QStringLiteral("Ani"));
     answer(f, range(1, 15), range(1, 15));
     clock = clock.addSecs(300);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
-    f.click(shell::win::FrmIsi6, "ComIsi");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi6, "ComIsi");
 
-    QVERIFY(f.isShown(shell::win::FrmJudul));
+    QVERIFY(f.isShown(courseware::win::FrmJudul));
     QVERIFY(!f.program().record().isOpen());
-    QVERIFY(f.control<QLineEdit>(shell::win::FrmJudul, "Text5")->text().isEmpty());
-    for (WinId closed : {shell::win::FrmIsi5, shell::win::FrmIsi51a, shell::win::FrmIsi51d, shell::win::FrmIsi51q})
-        QVERIFY2(!f.windows().find(closed), qPrintable(shell::win::name(closed)));
-    QVERIFY(f.windows().find(shell::win::FrmIsi6));
-    QVERIFY(f.windows().find(shell::win::FrmIsi));
+    QVERIFY(f.control<QLineEdit>(courseware::win::FrmJudul, "Text5")->text().isEmpty());
+    for (WinId closed :
+         {courseware::win::FrmIsi5, courseware::win::FrmIsi51a, courseware::win::FrmIsi51d, courseware::win::FrmIsi51q})
+        QVERIFY2(!f.windows().find(closed), qPrintable(courseware::win::name(closed)));
+    QVERIFY(f.windows().find(courseware::win::FrmIsi6));
+    QVERIFY(f.windows().find(courseware::win::FrmIsi));
 
     clock = clock.addSecs(120);
     openTest(f, QStringLiteral("Budi"));
     // Nothing of the first learner shows or warns.
     openQuestion(f, 7);
     for (int i = 1; i <= 10; ++i)
-        QCOMPARE(ground(f.control(shell::win::FrmIsi51d, name("LabOP_", i))), QColor(255, 255, 255));
-    f.click(shell::win::FrmIsi51d, "LabOP_2");
+        QCOMPARE(ground(f.control(courseware::win::FrmIsi51d, name("LabOP_", i))), QColor(255, 255, 255));
+    f.click(courseware::win::FrmIsi51d, "LabOP_2");
     QVERIFY(f.platform().messages.isEmpty());
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
 
     QCOMPARE(f.recordContent(),
              "Ani\r\nwaktu belajar : 00:10:00\r\nnilai :  100\r\n" + verdicts(range(1, 15))
@@ -222,7 +224,7 @@ void TestScoring::twoLearnersInARowGetSeparateBlocks()
                    "Budi\r\nwaktu belajar : 00:02:00\r\nnilai :  0\r\n"
                  + kAllWrong + "\r\nwaktu test : 00:00:00\r\n");
     QCOMPARE(text(f, "Text1"), QStringLiteral(" 0"));
-    QCOMPARE(f.control<QLabel>(shell::win::FrmIsi6, "Label1_1")->text(), QStringLiteral("salah"));
+    QCOMPARE(f.control<QLabel>(courseware::win::FrmIsi6, "Label1_1")->text(), QStringLiteral("salah"));
 }
 
 void TestScoring::secondScoreAppendsAgain()
@@ -231,9 +233,9 @@ void TestScoring::secondScoreAppendsAgain()
     f.start();
     openTest(f);
     chooseOption(f, 6, 3);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
     f.platform().clock = f.platform().clock.addSecs(5);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
     const QByteArray lines = "nilai :  6.666667\r\n" + verdicts({6});
     QCOMPARE(f.recordContent(),
              "Ani\r\nwaktu belajar : 00:00:00\r\n" + lines + "\r\nwaktu test : 00:00:00\r\n" + lines
@@ -247,23 +249,23 @@ void TestScoring::secondScoreThatCannotWriteSaysSoAndKeepsTheTestPage()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
     // The record is gone and a folder stands in its place: it cannot be opened again.
     QVERIFY(QFile::remove(f.recordPath()));
     QVERIFY(QDir().mkdir(f.recordPath()));
-    f.windows().hide(shell::win::FrmIsi6);
+    f.windows().hide(courseware::win::FrmIsi6);
     chooseOption(f, 6, 3);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
     QCOMPARE(f.platform().messages.size(), 1);
     QCOMPARE(f.platform().messages[0].title, QStringLiteral("Error"));
-    QVERIFY(f.isShown(shell::win::FrmIsi5));
-    QVERIFY(!f.isShown(shell::win::FrmIsi6));
+    QVERIFY(f.isShown(courseware::win::FrmIsi5));
+    QVERIFY(!f.isShown(courseware::win::FrmIsi6));
 
     // Once the folder is gone, the same answers score again, into a new record.
     QVERIFY(QDir().rmdir(f.recordPath()));
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
     QCOMPARE(f.recordContent(), "nilai :  6.666667\r\n" + verdicts({6}) + "\r\nwaktu test : 00:00:00\r\n");
-    QVERIFY(f.isShown(shell::win::FrmIsi6));
+    QVERIFY(f.isShown(courseware::win::FrmIsi6));
     QCOMPARE(text(f, "Text1"), QStringLiteral(" 6.666667"));
 }
 
@@ -272,12 +274,12 @@ void TestScoring::exitAfterScoringEndsQuietly()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
     const QByteArray written = f.recordContent();
-    f.click(shell::win::FrmIsi5, "ComExit");
+    f.click(courseware::win::FrmIsi5, "ComExit");
     QVERIFY(f.platform().messages.isEmpty());
-    QVERIFY(!f.windows().find(shell::win::FrmIsi5));
-    QVERIFY(!f.windows().find(shell::win::FrmIsi6));
+    QVERIFY(!f.windows().find(courseware::win::FrmIsi5));
+    QVERIFY(!f.windows().find(courseware::win::FrmIsi6));
     QCOMPARE(f.recordContent(), written);
 }
 
@@ -286,12 +288,12 @@ void TestScoring::resultPagePrints()
     CoursewareFixture f;
     f.start();
     openTest(f);
-    f.click(shell::win::FrmIsi5, "ComPgUp");
-    f.click(shell::win::FrmIsi6, "ComPrint");
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
+    f.click(courseware::win::FrmIsi6, "ComPrint");
     QCOMPARE(f.platform().printed.size(), 1);
-    QCOMPARE(f.platform().printed[0].size(), f.windows().find(shell::win::FrmIsi6)->size());
+    QCOMPARE(f.platform().printed[0].size(), f.windows().find(courseware::win::FrmIsi6)->size());
     // What was printed is the page with its results on it.
-    QVERIFY(f.isShown(shell::win::FrmIsi6));
+    QVERIFY(f.isShown(courseware::win::FrmIsi6));
 }
 
 QTEST_MAIN(TestScoring)

@@ -3,6 +3,8 @@
 // cut off by its box or its window, and no two texts on top of each other (a word
 // laid into its paragraph's gap excepted).
 #include "lessons/Formula.h"
+
+#include "app/WindowIds.h"
 #include "lessons/Paragraph.h"
 #include "tests/support/CoursewareFixture.h"
 
@@ -17,7 +19,7 @@
 
 using testing::CoursewareFixture;
 using ui::WinId;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 

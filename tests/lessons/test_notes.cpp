@@ -3,6 +3,8 @@
 // words of the pages and the notes, the demonstrations, and the page commands that
 // hide or close notes.
 #include "tests/lessons/NoteClicks.h"
+
+#include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
 #include "ui/LinkLabel.h"
 #include "ui/Window.h"
@@ -12,7 +14,7 @@
 
 using testing::CoursewareFixture;
 using ui::WinId;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 

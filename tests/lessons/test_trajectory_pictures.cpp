@@ -2,7 +2,9 @@
 // The trajectory pictures of the notes: drawn from the simulation model at their sizes,
 // showing the path each field arrangement gives a positive charge.
 #include "lessons/TrajectoryPicture.h"
-#include "sim/PathPainter.h"
+
+#include "app/WindowIds.h"
+#include "sim/draw/PathPainter.h"
 #include "tests/support/CoursewareFixture.h"
 
 #include <QLabel>
@@ -13,7 +15,7 @@
 using lessons::Trajectory;
 using testing::CoursewareFixture;
 using ui::WinId;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The contents page: its entries, the study-time line and the demonstration entries.
 #include "tests/support/CoursewareFixture.h"
+
+#include "app/WindowIds.h"
 #include "ui/Window.h"
 
 #include <QLabel>
@@ -9,7 +11,7 @@
 
 using testing::CoursewareFixture;
 using ui::WinId;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 
@@ -201,7 +203,7 @@ void TestContents::exitEndsWithEveryLineKept()
     QVERIFY(ended);
     QVERIFY(!f.program().record().isOpen());
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n"));
-    for (int i = 0; i < shell::win::kCount; ++i)
+    for (int i = 0; i < courseware::win::kCount; ++i)
         QCOMPARE(f.windows().find(static_cast<WinId>(i)), nullptr);
 }
 

@@ -3,6 +3,8 @@
 // the windows it should, and the introduction page never appears without its
 // paragraphs.
 #include "tests/support/CoursewareFixture.h"
+
+#include "app/WindowIds.h"
 #include "ui/Window.h"
 
 #include <QAbstractButton>
@@ -12,7 +14,7 @@
 
 using testing::CoursewareFixture;
 using ui::WinId;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 Q_DECLARE_METATYPE(ui::WinId)
 

@@ -3,12 +3,14 @@
 // IDENT.DAT and the learner is told where.
 #include "tests/support/CoursewareFixture.h"
 
+#include "app/WindowIds.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
 using testing::CoursewareFixture;
 using testing::RecordingPlatform;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 namespace {
 

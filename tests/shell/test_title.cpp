@@ -2,6 +2,8 @@
 // The title window: identity confirmation, the record's first line, the backdrop and
 // the button row.
 #include "tests/support/CoursewareFixture.h"
+
+#include "app/WindowIds.h"
 #include "ui/Fonts.h"
 #include "ui/Window.h"
 
@@ -15,7 +17,7 @@
 
 using testing::CoursewareFixture;
 using ui::WinId;
-namespace win = shell::win;
+namespace win = courseware::win;
 
 class TestTitle : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 
 #include "tests/support/CoursewareFixture.h"
 
+#include "app/WindowIds.h"
 #include "sim/FrmProg.h"
 #include "sim/RunLoop.h"
 
@@ -18,7 +19,7 @@
 
 namespace testing {
 
-namespace win = shell::win;
+namespace win = courseware::win;
 
 // The simulation window opened as the contents page opens it, with a clock the test
 // moves: each pass() is one pass of the run loop.

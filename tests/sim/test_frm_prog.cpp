@@ -4,8 +4,10 @@
 
 #include "tests/sim/SimWindow.h"
 
+#include "app/WindowIds.h"
 #include "sim/FrmProg.h"
 #include "sim/RunLoop.h"
+#include "sim/draw/PathPicture.h"
 #include "ui/SurfaceView.h"
 
 #include <QApplication>
@@ -24,7 +26,7 @@
 #include <memory>
 
 using testing::CoursewareFixture;
-namespace win = shell::win;
+namespace win = courseware::win;
 using namespace std::chrono_literals;
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void printIdleAndRunning_data();
     void printIdleAndRunning();
     void shadingStyleDrawsDiscsAndHatches();
+    void drawnPathIsTheTrajectoryPicture_data();
+    void drawnPathIsTheTrajectoryPicture();
 };
 
 void TestFrmProg::opensAtRestInTheDesignState()
@@ -618,6 +622,56 @@ void TestFrmProg::shadingStyleDrawsDiscsAndHatches()
         }
     QVERIFY2(hatch > 50, qPrintable(QString::number(hatch)));
     QVERIFY2(discs > 30, qPrintable(QString::number(discs)));
+}
+
+// What the window leaves on its drawing area after a run is what the pages' trajectory
+// pictures show for the same sliders, pixel for pixel.
+void TestFrmProg::drawnPathIsTheTrajectoryPicture_data()
+{
+    QTest::addColumn<int>("bz");
+    QTest::addColumn<int>("vx");
+    QTest::addColumn<int>("vy");
+    QTest::addColumn<int>("ez");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("dotted circle, stopped") << 100 << 300 << 0 << 0 << 0 << 200;
+    QTest::newRow("dotted, out through an edge") << 0 << 1000 << 560 << 0 << 0 << 400;
+    QTest::newRow("shading helix, stopped") << 100 << 300 << 0 << 20 << 1 << 300;
+    QTest::newRow("shading circle, stopped") << 100 << 300 << 0 << 0 << 1 << 150;
+}
+
+void TestFrmProg::drawnPathIsTheTrajectoryPicture()
+{
+    QFETCH(int, bz);
+    QFETCH(int, vx);
+    QFETCH(int, vy);
+    QFETCH(int, ez);
+    QFETCH(int, style);
+    QFETCH(int, passes);
+    Sim s;
+    s.slider("HScrollBz")->setValue(bz);
+    s.slider("HScrollvx")->setValue(vx);
+    s.slider("HScrollvy")->setValue(vy);
+    s.slider("HScrollEz")->setValue(ez);
+    s.c<QComboBox>("ComboPath")->setCurrentIndex(style);
+    s.openPanel();
+    s.closePanel();
+    s.click("ComDemo");
+    s.passes(passes);
+    if (s.w->simulation().running())
+        s.click("ComDemo");
+    const int ran = static_cast<int>(s.state().StepCount);
+    QVERIFY(ran > 20);
+
+    const sim::model::Simulation& run = s.w->simulation();
+    const QSize area(run.area().width, run.area().height);
+    sim::PathPictureOptions options;
+    options.axes = false;
+    options.maxPasses = ran;
+    const QImage expected = sim::renderPath(
+        run.sliders(), style == 1 ? sim::model::PathStyle::Shading : sim::model::PathStyle::Dotted, area, options);
+    const QImage drawn = s.w->scene().image().copy(QRect(QPoint(8, 8), area));
+    QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestFrmProg)

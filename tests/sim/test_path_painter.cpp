@@ -4,8 +4,8 @@
 
 #include <QtTest>
 
-#include "sim/PathPainter.h"
-#include "sim/PathPicture.h"
+#include "sim/draw/PathPainter.h"
+#include "sim/draw/PathPicture.h"
 #include "sim/model/Simulation.h"
 
 #include <cmath>

@@ -24,7 +24,7 @@ constexpr AreaSize kArea{537, 305};
     } while (0)
 
 // A freshly loaded window with the given sliders and choices.
-Simulation MakeSimulation(const Sliders& s, int chargeIndex = 0, PathStyle style = PathStyle::Dotted,
+Simulation makeSimulation(const Sliders& s, int chargeIndex = 0, PathStyle style = PathStyle::Dotted,
                           AreaSize area = kArea)
 {
     Simulation d(area);
@@ -35,7 +35,7 @@ Simulation MakeSimulation(const Sliders& s, int chargeIndex = 0, PathStyle style
 }
 
 // Runs until a stop test ends the run (or the limit); returns the passes made.
-int RunToStop(Simulation& d, int limit = 1000000)
+int runToStop(Simulation& d, int limit = 1000000)
 {
     int passes = 0;
     while (d.running() && passes < limit) {
@@ -45,7 +45,17 @@ int RunToStop(Simulation& d, int limit = 1000000)
     return passes;
 }
 
-double Speed(const RunState& s)
+// The run the replay tests start from: a circle in Bz drifting down (vz < 0) or up.
+Simulation circlingDrift(PathStyle style = PathStyle::Shading, int vz = -100)
+{
+    Sliders sl;
+    sl.bz = 100;
+    sl.vx = 100;
+    sl.vz = vz;
+    return makeSimulation(sl, 0, style);
+}
+
+double speed(const RunState& s)
 {
     return std::hypot(s.VelX, s.VelY);
 }
@@ -78,7 +88,7 @@ void TestRun::workedSteps()
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Simulation d = MakeSimulation(sl);
+    Simulation d = makeSimulation(sl);
     QCOMPARE(d.start(), StartKind::Prepared);
     const RunState& s = d.state();
     QCOMPARE_NEAR(s.Omega, 0.1066666667, kTol);
@@ -117,7 +127,7 @@ void TestRun::negativeChargeTurnsTheOtherWay()
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Simulation d = MakeSimulation(sl, 1);
+    Simulation d = makeSimulation(sl, 1);
     d.start();
     QCOMPARE_NEAR(d.state().Omega, -0.1066666667, kTol);
     QCOMPARE_NEAR(d.state().AccY, 0.1066666667, kTol);
@@ -134,7 +144,7 @@ void TestRun::electricFieldOnly()
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Simulation d = MakeSimulation(sl);
+    Simulation d = makeSimulation(sl);
     d.start();
     d.stop();
     const double gx = d.state().GyroX, gy = d.state().GyroY;
@@ -168,9 +178,9 @@ void TestRun::speedHeldOverTenRevolutions()
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Simulation d = MakeSimulation(sl);
+    Simulation d = makeSimulation(sl);
     d.start();
-    const double v0 = Speed(d.state());
+    const double v0 = speed(d.state());
     const double period = 2 * std::numbers::pi / d.state().Omega / 0.2;
     QVERIFY(std::abs(period - 294.5) < 0.1);
     // Carrying the acceleration as state lets the speed swing by about half a percent
@@ -181,10 +191,10 @@ void TestRun::speedHeldOverTenRevolutions()
         double swing = 0.0;
         for (; pass < end; ++pass) {
             QCOMPARE(d.step(), StopReason::None);
-            swing = std::max(swing, std::abs(Speed(d.state()) / v0 - 1.0));
+            swing = std::max(swing, std::abs(speed(d.state()) / v0 - 1.0));
         }
         QVERIFY2(swing < 1e-2, qPrintable(QStringLiteral("turn %1: %2").arg(turn).arg(swing)));
-        const double drift = std::abs(Speed(d.state()) / v0 - 1.0);
+        const double drift = std::abs(speed(d.state()) / v0 - 1.0);
         QVERIFY2(drift < 1e-3, qPrintable(QStringLiteral("turn %1: %2").arg(turn).arg(drift)));
     }
     // Still on its circle about the centre of gyration (0, -9.375).
@@ -196,7 +206,7 @@ void TestRun::slidersDuringRunKeepOmegaAndAccZ()
     Sliders sl;
     sl.bz = 100;
     sl.vx = 100;
-    Simulation d = MakeSimulation(sl);
+    Simulation d = makeSimulation(sl);
     d.start();
     d.step();
     const RunState& s = d.state();
@@ -266,11 +276,11 @@ void TestRun::preparationLimitsStartToArea()
     sl.x = x;
     sl.y = y;
     sl.z = -7;
-    Simulation d = MakeSimulation(sl, 0, PathStyle::Dotted, {width, height});
+    Simulation d = makeSimulation(sl, 0, PathStyle::Dotted, {width, height});
     d.start();
-    QCOMPARE(PositionRangesFor({width, height}).x.max, xMax);
-    QCOMPARE(PositionRangesFor({width, height}).x.min, -xMax);
-    QCOMPARE(PositionRangesFor({width, height}).y.max, yMax);
+    QCOMPARE(positionRangesFor({width, height}).x.max, xMax);
+    QCOMPARE(positionRangesFor({width, height}).x.min, -xMax);
+    QCOMPARE(positionRangesFor({width, height}).y.max, yMax);
     QCOMPARE(d.sliders().x, startX);
     QCOMPARE(d.sliders().y, startY);
     QCOMPARE(d.state().PosX, double(startX));
@@ -280,13 +290,9 @@ void TestRun::preparationLimitsStartToArea()
 
 void TestRun::preparationResetsTheRun()
 {
-    Sliders sl;
-    sl.bz = 100;
-    sl.vx = 100;
-    sl.vz = -100;
-    Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
+    Simulation d = circlingDrift();
     d.start();
-    RunToStop(d);
+    runToStop(d);
     QCOMPARE(d.start(), StartKind::Replay);
     QCOMPARE(d.state().TimeStep, -0.2);
     for (int i = 0; i < 10; ++i)
@@ -346,7 +352,7 @@ void TestRun::stopTests()
     s.ScreenY = screenY;
     s.LastOffZ = lastOffZ;
     s.StepCount = stepCount;
-    QCOMPARE(int(StopTests(s, SetBounds(kArea), PathStyle(style))), expected);
+    QCOMPARE(int(sim::model::stopTests(s, SetBounds(kArea), PathStyle(style))), expected);
 }
 
 void TestRun::cornerExitStopsOnce()
@@ -357,7 +363,7 @@ void TestRun::cornerExitStopsOnce()
     sl.x = 112;
     sl.vx = 1000;
     sl.vy = 1000;
-    Simulation d = MakeSimulation(sl);
+    Simulation d = makeSimulation(sl);
     d.start();
     int stops = 0;
     int passes = 0;
@@ -381,13 +387,9 @@ void TestRun::cornerExitStopsOnce()
 
 void TestRun::replayCountsBackToZero()
 {
-    Sliders sl;
-    sl.bz = 100;
-    sl.vx = 100;
-    sl.vz = -100;
-    Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
+    Simulation d = circlingDrift();
     d.start();
-    const int forward = RunToStop(d);
+    const int forward = runToStop(d);
     const RunState& s = d.state();
     QVERIFY(forward > 100);
     QCOMPARE(s.LastStepCount, forward);
@@ -422,13 +424,9 @@ void TestRun::replayCountsBackToZero()
 
 void TestRun::replayStoppedAndRestarted()
 {
-    Sliders sl;
-    sl.bz = 100;
-    sl.vx = 100;
-    sl.vz = -100;
-    Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
+    Simulation d = circlingDrift();
     d.start();
-    const int forward = RunToStop(d);
+    const int forward = runToStop(d);
 
     d.start();
     for (int i = 0; i < 200; ++i)
@@ -440,7 +438,7 @@ void TestRun::replayStoppedAndRestarted()
 
     QCOMPARE(d.start(), StartKind::Replay);
     QCOMPARE(s.StepCount, forward - 200);
-    const int rest = RunToStop(d, 2 * forward);
+    const int rest = runToStop(d, 2 * forward);
     QCOMPARE(rest, forward - 200);
     QCOMPARE(s.StepCount, 0);
 }
@@ -448,11 +446,7 @@ void TestRun::replayStoppedAndRestarted()
 void TestRun::replayOfLongRunAbove16Bit()
 {
     // A slow sink keeps the circling particle in view for 40000 passes.
-    Sliders sl;
-    sl.bz = 100;
-    sl.vx = 100;
-    sl.vz = -1;
-    Simulation d = MakeSimulation(sl, 0, PathStyle::Shading);
+    Simulation d = circlingDrift(PathStyle::Shading, -1);
     d.start();
     for (int i = 0; i < 40000; ++i)
         QCOMPARE(d.step(), StopReason::None);
@@ -460,27 +454,22 @@ void TestRun::replayOfLongRunAbove16Bit()
     QCOMPARE(d.state().LastStepCount, 40000);
     QCOMPARE(d.start(), StartKind::Replay);
     QCOMPARE(d.state().StepCount, 40000);
-    QCOMPARE(RunToStop(d, 50000), 40000);
+    QCOMPARE(runToStop(d, 50000), 40000);
     QCOMPARE(d.state().StepCount, 0);
 }
 
 void TestRun::noReplayInDottedStyleOrAboveStart()
 {
-    Sliders sl;
-    sl.bz = 100;
-    sl.vx = 100;
-    sl.vz = -100;
-    Simulation dotted = MakeSimulation(sl);
+    Simulation dotted = circlingDrift(PathStyle::Dotted);
     dotted.start();
-    RunToStop(dotted);
+    runToStop(dotted);
     QVERIFY(dotted.state().LastOffZ < 0);
     QCOMPARE(dotted.start(), StartKind::Prepared);
     QCOMPARE(dotted.state().StepCount, 0);
 
-    sl.vz = 100;
-    Simulation rising = MakeSimulation(sl, 0, PathStyle::Shading);
+    Simulation rising = circlingDrift(PathStyle::Shading, 100);
     rising.start();
-    RunToStop(rising);
+    runToStop(rising);
     QVERIFY(rising.state().LastOffZ > 0);
     QCOMPARE(rising.start(), StartKind::Prepared);
     QCOMPARE(rising.state().TimeStep, 0.2);

@@ -59,6 +59,8 @@ private slots:
     void toScreenOn528x300();
     void toWorldInvertsToScreen_data();
     void toWorldInvertsToScreen();
+    void dropLandsUnderThePointer_data();
+    void dropLandsUnderThePointer();
     void projectionAngleUsesSinglePrecisionPi();
     void axes();
     void arrows_data();
@@ -137,6 +139,41 @@ void TestView::toWorldInvertsToScreen()
         }
     }
     QCOMPARE(ToWorld(b, w / 2.0, h / 2.0), (Point{0, 0}));
+}
+
+void TestView::dropLandsUnderThePointer_data()
+{
+    QTest::addColumn<int>("sx");
+    QTest::addColumn<int>("sy");
+    QTest::addColumn<int>("z");
+    QTest::newRow("on the plane") << 100 << 80 << 0;
+    QTest::newRow("centre, raised") << 264 << 150 << 120;
+    QTest::newRow("corner, raised") << 20 << 290 << 200;
+    QTest::newRow("lowered") << 400 << 30 << -150;
+    QTest::newRow("lowered, odd z") << 311 << 207 << -37;
+}
+
+// The charge dropped at a pixel while at height z lands where, projected at that height,
+// it shows under the pointer again (to the rounding of the plane pixel).
+void TestView::dropLandsUnderThePointer()
+{
+    QFETCH(int, sx);
+    QFETCH(int, sy);
+    QFETCH(int, z);
+    const Bounds b = SetBounds({528, 300});
+    const PlaneDrop drop = dropOnPlane(b, sx, sy, z);
+    QCOMPARE(drop.world, ToWorld(b, drop.planeX, drop.planeY));
+    const Point shown = project(b, drop.world.x, drop.world.y, z);
+    QVERIFY2(std::abs(shown.x - sx) <= 0.5 + 1e-9, qPrintable(QString::number(shown.x)));
+    QVERIFY2(std::abs(shown.y - sy) <= 0.5 + 1e-4, qPrintable(QString::number(shown.y)));
+    if (z == 0) {
+        QCOMPARE(drop.planeX, sx);
+        QCOMPARE(drop.planeY, sy);
+    } else {
+        // A raised charge shows left of and below its point on the plane.
+        QVERIFY((drop.planeX > sx) == (z > 0));
+        QVERIFY((drop.planeY < sy) == (z > 0));
+    }
 }
 
 void TestView::projectionAngleUsesSinglePrecisionPi()
@@ -308,18 +345,18 @@ void TestView::velocityTipInPanel()
 void TestView::chargeAndShadow()
 {
     const Bounds b = SetBounds(k528);
-    const ChargePlacement flat = PlaceCharge(b, 0, 0, 0);
+    const ChargePlacement flat = placeCharge(b, 0, 0, 0);
     QCOMPARE(flat.shadow, (Point{269.5, 154}));
     QCOMPARE(flat.charge, flat.shadow);
 
-    const ChargePlacement raised = PlaceCharge(b, 10, -20, 100);
+    const ChargePlacement raised = placeCharge(b, 10, -20, 100);
     QCOMPARE_POINT(raised.shadow, Plus(Expected528(10, -20, 0), 5.5, 4));
     QCOMPARE_POINT(raised.charge, Plus(raised.shadow, -100 * kCos30, 50));
 
     // Before the offsets are known the pictures sit on the point itself.
-    QCOMPARE(PlaceCharge(b, 0, 0, 0, {0, 0}).shadow, (Point{264, 150}));
-    QCOMPARE(ShadowIndexFor(0), 1);
-    QCOMPARE(ShadowIndexFor(-1), 0);
+    QCOMPARE(placeCharge(b, 0, 0, 0, {0, 0}).shadow, (Point{264, 150}));
+    QCOMPARE(shadowIndexFor(0), 1);
+    QCOMPARE(shadowIndexFor(-1), 0);
 }
 
 void TestView::spriteOffsets_data()
@@ -338,7 +375,7 @@ void TestView::spriteOffsets()
     QFETCH(int, size);
     QFETCH(double, offX);
     QFETCH(double, offY);
-    const SpriteOffsets o = SpriteOffsetsFor(size, size);
+    const SpriteOffsets o = spriteOffsetsFor(size, size);
     QCOMPARE(o.x, offX);
     QCOMPARE(o.y, offY);
     if (size == 9) {

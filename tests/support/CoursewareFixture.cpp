@@ -2,6 +2,7 @@
 #include "tests/support/CoursewareFixture.h"
 
 #include "app/Courseware.h"
+#include "app/WindowIds.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -28,16 +29,16 @@ void CoursewareFixture::start()
 {
     app::startCourseware(*program_);
     settle();
-    if (QWidget* title = program_->windows().find(shell::win::FrmJudul))
+    if (QWidget* title = program_->windows().find(courseware::win::FrmJudul))
         QVERIFY(QTest::qWaitForWindowActive(title));
 }
 
 void CoursewareFixture::confirmIdentity(const QString& typed)
 {
-    auto* entry = control<QLineEdit>(shell::win::FrmJudul, "Text5");
+    auto* entry = control<QLineEdit>(courseware::win::FrmJudul, "Text5");
     QVERIFY(entry);
     entry->setText(typed);
-    click(shell::win::FrmJudul, "ComPgUp");
+    click(courseware::win::FrmJudul, "ComPgUp");
 }
 
 void CoursewareFixture::click(ui::WinId id, const char* name)

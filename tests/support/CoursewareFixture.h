@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -34,7 +35,13 @@ public:
     template <class T = QWidget> T* control(ui::WinId id, const char* name)
     {
         QWidget* w = windows().find(id);
-        return w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+        T* found = w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
+        if (!found)
+            QTest::qFail(
+                qPrintable(QStringLiteral("no control %1 on %2").arg(QLatin1String(name), windows().nameOf(id))),
+                __FILE__,
+                __LINE__);
+        return found;
     }
     // Types the identity and presses " >" on the title window.
     void confirmIdentity(const QString& typed);

@@ -108,7 +108,7 @@ void TestRegistry::windowMayCloseItselfFromItsHandler()
 void TestRegistry::windowWithoutFactoryIsSkippedWithAWarning()
 {
     ui::WindowRegistry windows(&nameOf);
-    QTest::ignoreMessage(QtWarningMsg, "window W4 is not built yet");
+    QTest::ignoreMessage(QtWarningMsg, "window W4 has no factory");
     windows.show(kUnbuilt);
     QCOMPARE(windows.find(kUnbuilt), nullptr);
 }

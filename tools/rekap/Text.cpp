@@ -2,6 +2,7 @@
 #include "tools/rekap/Text.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace rekap {
 
@@ -96,6 +97,60 @@ int displayWidth(std::string_view utf8)
     for (char c : utf8)
         n += isContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
     return n;
+}
+
+namespace {
+
+bool isHidden(std::uint32_t cp)
+{
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F
+        || (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069) || cp == 0xFFFE || cp == 0xFFFF;
+}
+
+// The code point at `i` of valid UTF-8 and its length in bytes.
+std::pair<std::uint32_t, std::size_t> decodeAt(std::string_view s, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    std::uint32_t cp = length == 1 ? c : length == 2 ? (c & 0x1Fu) : length == 3 ? (c & 0x0Fu) : (c & 0x07u);
+    for (std::size_t k = 1; k < length && i + k < s.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+    return {cp, length};
+}
+
+}  // namespace
+
+std::string shownText(std::string_view utf8)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [cp, length] = decodeAt(utf8, i);
+        if (!isHidden(cp)) {
+            out.append(utf8.substr(i, length));
+        } else if (cp < 0x80) {
+            out += "\\x";
+            out += kHex[cp >> 4];
+            out += kHex[cp & 0xF];
+        } else {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += kHex[(cp >> shift) & 0xF];
+        }
+        i += length;
+    }
+    return out;
+}
+
+Cut cutText(std::string_view utf8, int characters)
+{
+    std::size_t i = 0;
+    for (int n = 0; i < utf8.size() && n < characters; ++n)
+        i += decodeAt(utf8, i).second;
+    if (i >= utf8.size())
+        return {std::string(utf8), false};
+    return {std::string(utf8.substr(0, i)) + "\xE2\x80\xA6", true};
 }
 
 std::string_view trimmed(std::string_view text)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "sim/ChargePictures.h"
+#include "sim/draw/ChargePictures.h"
 #include "sim/model/Simulation.h"
 #include "ui/Sprite.h"
 #include "ui/Surface.h"
@@ -45,7 +45,7 @@ public:
 
 private:
     void followPreparation(const model::Simulation& sim);
-    QRect spriteStep(const model::RunState& s);
+    QRect spriteStep(const model::Projection& p);
     QRect extraLine(double x1, double y1, double x2, double y2, QRgb colour);
     QRect disc(const model::RunState& s);
     QPoint toTarget(double areaX, double areaY) const;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "evaluation/model/AnswerStore.h"
+#include "shell/answers/AnswerStore.h"
 
-namespace evaluation::model {
+namespace shell {
 
 void AnswerStore::setAnswered(int question)
 {
@@ -28,4 +28,4 @@ void AnswerStore::clear()
     choice_ = {};
 }
 
-}  // namespace evaluation::model
+}  // namespace shell

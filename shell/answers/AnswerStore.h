@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace evaluation::model {
+namespace shell {
 
 // What the learner has answered: per question, whether it was answered, whether the
 // answer last given is right, and which option it was. Slots 0 to 25; the test uses 1
@@ -32,4 +32,4 @@ private:
     std::array<int, kSlots> choice_{};
 };
 
-}  // namespace evaluation::model
+}  // namespace shell

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/ChargePictures.h"
+#include "sim/draw/ChargePictures.h"
 
 #include <array>
 

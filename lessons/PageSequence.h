@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/context/WindowIds.h"
+#include "lessons/WindowIds.h"
+#include "ui/Window.h"
+#include "ui/WindowRegistry.h"
 
-namespace ui {
-class WindowRegistry;
-}
-
-namespace shell {
+// The lessons' part of the page sequence, in this header alone so that the contents
+// page can use it without linking the lessons.
+namespace lessons {
 
 // The lesson windows that opening the test closes, in the order they are closed; the
 // test's opener closes the conclusion page too (first or last, as it goes).
@@ -24,7 +24,11 @@ inline constexpr ui::WinId kLessonWindowsClosedByTest[] = {
     win::FrmIsi22,
     win::FrmIsi23,
 };
-void closeLessonWindows(ui::WindowRegistry& windows);
+inline void closeLessonWindows(ui::WindowRegistry& windows)
+{
+    for (ui::WinId lesson : kLessonWindowsClosedByTest)
+        windows.close(lesson);
+}
 
 // The introduction page shows its four paragraphs when a page leads to it and hides
 // them when it leads away; the page that owns them implements this.
@@ -37,6 +41,10 @@ protected:
 };
 
 // Switches the introduction page's paragraphs, making the page hidden when it is not open.
-void setIntroductionParagraphsVisible(ui::WindowRegistry& windows, bool visible);
+inline void setIntroductionParagraphsVisible(ui::WindowRegistry& windows, bool visible)
+{
+    if (auto* page = dynamic_cast<IntroductionPage*>(windows.window(win::FrmPend)))
+        page->setParagraphsVisible(visible);
+}
 
-}  // namespace shell
+}  // namespace lessons

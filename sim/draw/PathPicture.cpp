@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/PathPicture.h"
+#include "sim/draw/PathPicture.h"
 
-#include "sim/ChargePictures.h"
-#include "sim/PathPainter.h"
-#include "sim/SceneLayout.h"
-#include "sim/model/Simulation.h"
+#include "sim/draw/ChargePictures.h"
+#include "sim/draw/DrawnRun.h"
+#include "sim/draw/SceneLines.h"
 
 #include <QPainter>
 
@@ -31,12 +30,7 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
                       const PathPictureOptions& options)
 {
     const model::AreaSize area = options.origin ? options.area : model::AreaSize{size.width(), size.height()};
-    model::Simulation sim(area);
-    sim.setSliders(sliders);
-    sim.setChargeIndex(options.chargeIndex);
-    sim.setPathMode(style);
-
-    const model::Bounds& bounds = sim.bounds();
+    const model::Bounds bounds = model::SetBounds(area);
     const QPoint areaOrigin = rounded(model::ToScreen(bounds, 0, 0));
     // Where the drawing area's top-left corner lies in the picture.
     const QPoint shift = options.origin ? *options.origin - areaOrigin : QPoint(0, 0);
@@ -48,23 +42,25 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
     const QRect canvas = pictureInArea | QRect(0, 0, area.width, area.height);
     const QPoint areaOnCanvas = -canvas.topLeft();
 
+    DrawnRun run(area, areaOnCanvas);
+    model::Simulation& sim = run.simulation();
+    sim.setSliders(sliders);
+    sim.setChargeIndex(options.chargeIndex);
+    sim.setPathMode(style);
+
     PathPicture picture;
     picture.origin = areaOrigin + shift;
-    ui::Surface surface(canvas.width(), canvas.height());
-    PathPainter painter(areaOnCanvas);
-    for (int run = 0; run < options.runs; ++run) {
-        sim.start();
-        if (run == 0) {
+    ui::Surface& surface = run.surface();
+    surface.resize(canvas.width(), canvas.height(), qRgb(255, 255, 255));
+    for (int r = 0; r < options.runs; ++r) {
+        run.start();
+        if (r == 0) {
             const model::RunState& s = sim.state();
-            picture.start = rounded(model::Project(bounds, s.PosX, s.PosY, s.PosZ)) + shift;
+            picture.start = rounded(model::project(bounds, s.PosX, s.PosY, s.PosZ)) + shift;
         }
-        painter.startRun(surface, sim);
-        for (int pass = 0; pass < options.maxPasses && sim.running(); ++pass) {
-            sim.advance();
-            painter.paintPass(sim, false);
-            sim.finishPass();
-        }
-        sim.stop();
+        for (int pass = 0; pass < options.maxPasses && sim.running(); ++pass)
+            run.pass();
+        run.stop();
     }
 
     QImage& image = surface.image();
@@ -83,9 +79,9 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
         for (const SceneLine& line : velocityArrowLines(bounds, set))
             paintSceneLine(p, line);
     if (options.charge) {
-        const model::ChargePlacement at = model::PlaceCharge(bounds, set.x, set.y, set.z);
+        const model::ChargePlacement at = model::placeCharge(bounds, set.x, set.y, set.z);
         const ChargePictures& pics = ChargePictures::get();
-        p.drawPixmap(areaPoint(at.shadow), ChargePictures::shown(pics.shadow[model::ShadowIndexFor(set.z)]));
+        p.drawPixmap(areaPoint(at.shadow), ChargePictures::shown(pics.shadow[model::shadowIndexFor(set.z)]));
         p.drawPixmap(areaPoint(at.charge), ChargePictures::shown(pics.charge[options.chargeIndex]));
     }
     p.end();

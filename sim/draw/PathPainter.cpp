@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sim/PathPainter.h"
+#include "sim/draw/PathPainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,13 +58,13 @@ QRgb PathPainter::shadeColour() const
     return qRgb(std::min<int>(ShadeR, 255), std::min<int>(ShadeG, 255), 0);
 }
 
-QRect PathPainter::spriteStep(const RunState& s)
+QRect PathPainter::spriteStep(const model::Projection& p)
 {
     const QPoint shift = origin_ - kWindowArea;
-    const int nx = px(s.ScreenX + model::SpriteOffX) + shift.x();
-    const int ny = px(s.ScreenY + model::SpriteOffY) + shift.y();
+    const int nx = px(p.ScreenX + model::SpriteOffX) + shift.x();
+    const int ny = px(p.ScreenY + model::SpriteOffY) + shift.y();
     const QRect before(sprite_.x(), sprite_.y(), sprite_.width(), sprite_.height());
-    const QPoint dot = toTarget(s.ScreenX, s.ScreenY);
+    const QPoint dot = toTarget(p.ScreenX, p.ScreenY);
     sprite_.step(
         nx, ny, false, [&](ui::Surface& t) { t.setPixel(dot.x(), dot.y(), DotColour); }, nullptr);
     return before | QRect(nx, ny, sprite_.width(), sprite_.height()) | QRect(dot, QSize(1, 1));
