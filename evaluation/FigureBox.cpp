@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/FigureBox.h"
 
+#include "ui/Activation.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace evaluation {
 
-FigureBox::FigureBox(QWidget* parent) : QWidget(parent) { }
+FigureBox::FigureBox(QWidget* parent) : QWidget(parent)
+{
+    ui::presentAsPicture(*this);
+}
 
 void FigureBox::setLines(std::span<const FigureLine> lines)
 {

@@ -54,6 +54,12 @@ FrmIsi5::FrmIsi5(shell::Program& program)
     }
 
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
+    // The constants' pictures have their words as descriptions; their names say which.
+    ui_->Image1->setAccessibleName(tr("Muatan elementer"));
+    ui_->Image2->setAccessibleName(tr("Massa elektron"));
+    ui_->Image3->setAccessibleName(tr("Massa proton"));
+    ui_->Image4->setAccessibleName(tr("Massa neutron"));
+    useReadingOrder();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
@@ -121,6 +127,7 @@ void FrmIsi5::ComPgUp_Click()
     auto* result = qobject_cast<FrmIsi6*>(windows.window(win::FrmIsi6));
     result->showScore(score, testTime);
     windows.show(win::FrmIsi6);
+    result->focusCommands();
 }
 
 void FrmIsi5::ComExit_Click()

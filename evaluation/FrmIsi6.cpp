@@ -34,6 +34,9 @@ FrmIsi6::FrmIsi6(shell::Program& program)
     for (QLabel* caption : {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label7})
         caption->adjustSize();
     for (QLineEdit* box : {ui_->Text2, ui_->Text5}) {
+        // Captions: neither the focus nor typed keys reach them.
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(box->text()) + 4);
         box->adjustSize();
         box->setCursorPosition(0);
@@ -66,6 +69,11 @@ void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
     ui_->Text1->setCursorPosition(0);
     ui_->Text3->setText(testTime);
     ui_->Text6->setPlainText(model::gradeMessage(score.NilaiTes));
+}
+
+void FrmIsi6::focusCommands()
+{
+    ui_->ComPrint->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmIsi6::ComIsi_Click()

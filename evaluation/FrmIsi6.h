@@ -24,6 +24,8 @@ public:
     ~FrmIsi6() override;
 
     // Fills the page with one scoring's results.
+    // The keyboard goes on from the first command of the row.
+    void focusCommands();
     void showScore(const model::Score& score, const QString& testTime);
 
 private:

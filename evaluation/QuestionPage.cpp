@@ -2,14 +2,18 @@
 #include "evaluation/QuestionPage.h"
 
 #include "shell/context/Program.h"
+#include "ui/Activation.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Platform.h"
+#include "ui/SpokenText.h"
 #include "ui/WindowRegistry.h"
 
 #include <QMouseEvent>
 #include <QVariant>
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace evaluation {
@@ -63,12 +67,37 @@ void QuestionPage::setUpOptions()
         label->setAutoFillBackground(true);
         setColours(*label, kRed, kWhite);
         label->adjustSize();
+        label->setAccessibleRole(QAccessible::PushButton);
         connect(label, &ui::LinkLabel::clicked, this, [this, i] { LabOP_Click(i); });
     }
-    for (int i = 1; i <= 5; ++i)
-        if (auto* picture = findChild<ui::LinkLabel*>(QStringLiteral("ImgOp_%1").arg(i)))
+    QList<QWidget*> options;
+    for (int i = answers.firstLabel; i <= std::min(answers.lastLabel, 5); ++i) {
+        if (labOP_[i])
+            options.append(labOP_[i]);
+        if (auto* picture = findChild<ui::LinkLabel*>(QStringLiteral("ImgOp_%1").arg(i))) {
+            picture->setAccessibleRole(QAccessible::PushButton);
             connect(picture, &ui::LinkLabel::clicked, this, [this, i] { ImgOp_Click(i); });
+            options.append(picture);
+        }
+    }
     placeParts();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        // The charge pictures beside a question's figure.
+        if (label->objectName().startsWith(QLatin1String("PicMuatan")) && label->accessibleName().isEmpty())
+            label->setAccessibleName(tr("Muatan"));
+        // A question's words with their exponents raised ("10⁻²⁰ g", not "10-20 g").
+        if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
+            label->setAccessibleName(ui::spokenText(label->text()));
+    }
+    // Tab goes through the options in their order; Escape is the background's click.
+    for (qsizetype i = 1; i < options.size(); ++i)
+        setTabOrder(options[i - 1], options[i]);
+    returnFocusOnHide();
+}
+
+void QuestionPage::escapePressed()
+{
+    Form_Click();
 }
 
 void QuestionPage::placeParts()
@@ -113,6 +142,51 @@ void QuestionPage::placeParts()
     for (const Placed& p : placed)
         if (p.placement == QLatin1String("under"))
             p.part->move(p.anchor->x() + (p.anchor->width() - p.part->width()) / 2, p.anchor->y() + p.anchor->height());
+    // An option is read as one: its exponents raised, a pi sign in its place, "per" before
+    // its denominator; the parts themselves are left out of the reading and the tab order.
+    auto rootOf = [&placed](QLabel* label) {
+        for (int step = 0; step < 4; ++step) {
+            auto found =
+                std::find_if(placed.begin(), placed.end(), [label](const Placed& p) { return p.part == label; });
+            if (found == placed.end())
+                break;
+            label = found->anchor;
+        }
+        return label;
+    };
+    std::function<QString(QLabel*)> spoken = [&](QLabel* anchor) {
+        std::vector<const Placed*> inLine;
+        QString below;
+        for (const Placed& p : placed) {
+            if (p.anchor != anchor)
+                continue;
+            if (p.placement == QLatin1String("under"))
+                below = spoken(p.part);
+            else if (anchor->text().startsWith(p.lead))
+                inLine.push_back(&p);
+        }
+        std::sort(inLine.begin(), inLine.end(), [](const Placed* a, const Placed* b) {
+            return a->lead.size() < b->lead.size();
+        });
+        const QString text = anchor->text();
+        QString words;
+        qsizetype done = 0;
+        for (const Placed* p : inLine) {
+            words += text.mid(done, p->lead.size() - done);
+            const bool exponent = p->placement == QLatin1String("exponent");
+            words += exponent ? ui::raisedText(p->part->text().trimmed())
+                              : QLatin1Char(' ') + p->part->text() + QLatin1Char(' ');
+            done = p->lead.size();
+        }
+        words = (words + text.mid(done)).simplified();
+        return below.isEmpty() ? words : tr("%1 per %2").arg(words, below);
+    };
+    for (const Placed& p : placed)
+        ui::setPartOf(*p.part, *rootOf(p.anchor));
+    for (const Placed& p : placed) {
+        QLabel* option = rootOf(p.anchor);
+        option->setAccessibleName(spoken(option));
+    }
     for (const Placed& p : placed) {
         if (p.placement == QLatin1String("under"))
             continue;
@@ -186,6 +260,7 @@ void QuestionPage::Form_Paint()
 void QuestionPage::showForCase()
 {
     SoalHalaman_ = program_.caseNumber().value();
+    setWindowTitle(tr("Soal %1").arg(SoalHalaman_));
     registry().show(id());
 }
 

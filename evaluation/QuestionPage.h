@@ -51,6 +51,7 @@ protected:
     void LabOP_Click(int index);
     void ImgOp_Click(int index);
     virtual void Form_Click();
+    void escapePressed() override;
 
     void Form_Paint() override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -19,6 +19,8 @@
 #include "ui_isi51p.h"
 #include "ui_isi51q.h"
 
+#include <QCoreApplication>
+
 namespace evaluation {
 
 using ui::WinId;
@@ -139,6 +141,13 @@ constexpr FigureLine kStraightOnLines[] = {
 };
 // clang-format on
 
+// A question's figure, named and described for a screen reader.
+void describeFigure(FigureBox& box, const char* description)
+{
+    box.setAccessibleName(QCoreApplication::translate("evaluation::QuestionPage", "Gambar soal"));
+    box.setAccessibleDescription(QCoreApplication::translate("evaluation::QuestionPages", description));
+}
+
 template <class Form>
 void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*figure)(FigureBox&) = nullptr)
 {
@@ -158,6 +167,9 @@ FrmIsi51a::FrmIsi51a(shell::Program& program)
                        {{505, 210}, false, {0, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51a)}})
 {
     form().Picture1->setLines(kTrajectoryLines);
+    describeFigure(*form().Picture1,
+                   QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                     "Sumbu x, y, z dengan anak panah medan dan kecepatan awal muatan"));
 }
 
 void FrmIsi51a::setArrowVisible(Arrow which, bool visible)
@@ -207,9 +219,14 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
                        {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51k)}})
 {
     form().Picture1->setLines(kCrossedFieldsLines);
+    describeFigure(*form().Picture1,
+                   QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                     "Muatan positif di titik asal, medan listrik Ex dan medan magnet Bz"));
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         pictures[i]->setPixmap(QPixmap::fromImage(questionPathPicture(crossedFieldsChoices()[i], pictures[i]->size())));
+        pictures[i]->setAccessibleName(tr("Pilihan gambar %1").arg(i + 1));
+    }
 }
 
 void registerQuestionPages(shell::Program& program)
@@ -219,6 +236,9 @@ void registerQuestionPages(shell::Program& program)
     windows.add(win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
     addPage<Ui::FrmIsi51c>(program, win::FrmIsi51c, tenLabels({505, 184}, win::FrmIsi51c), [](FigureBox& box) {
         box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size()));
+        describeFigure(box,
+                       QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                         "Lintasan lingkaran muatan q berjari-jari R di dalam medan magnet B"));
     });
     addPage<Ui::FrmIsi51d>(program, win::FrmIsi51d, tenLabels({505, 195}, win::FrmIsi51d));
     // The electron from rest reaches v = 2d / t = 2,67 x 10^6 m/s: the second option.
@@ -226,22 +246,35 @@ void registerQuestionPages(shell::Program& program)
     addPage<Ui::FrmIsi51f>(program, win::FrmIsi51f, tenLabels({497, 282}, win::FrmIsi51f), [](FigureBox& box) {
         box.setBlocks(kPlates);
         box.setLines(kPlatesLines);
+        describeFigure(box,
+                       QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                         "Elektron melintas di tengah-tengah antara dua pelat sejajar"));
     });
     addPage<Ui::FrmIsi51g>(program, win::FrmIsi51g, tenLabels({505, 194}, win::FrmIsi51g));
     addPage<Ui::FrmIsi51h>(program, win::FrmIsi51h, tenLabels({505, 194}, win::FrmIsi51h));
     addPage<Ui::FrmIsi51j>(program, win::FrmIsi51j, tenLabels({505, 232}, win::FrmIsi51j), [](FigureBox& box) {
         box.setLines(kStraightOnLines);
+        describeFigure(box,
+                       QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                         "Muatan positif bergerak sepanjang sumbu x di dalam medan Ey dan Bz"));
     });
     addPage<Ui::FrmIsi51l>(
         program, win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51l)}});
     addPage<Ui::FrmIsi51p>(program, win::FrmIsi51p, tenLabels({505, 206}, win::FrmIsi51p), [](FigureBox& box) {
         box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size()));
+        describeFigure(
+            box, QT_TRANSLATE_NOOP("evaluation::QuestionPages", "Lintasan parabola partikel di dalam medan listrik E"));
     });
     addPage<Ui::FrmIsi51q>(
         program,
         win::FrmIsi51q,
         {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, keysOn(win::FrmIsi51q)}},
-        [](FigureBox& box) { box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size())); });
+        [](FigureBox& box) {
+            box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size()));
+            describeFigure(box,
+                           QT_TRANSLATE_NOOP("evaluation::QuestionPages",
+                                             "Lintasan heliks partikel di dalam medan magnet B searah sumbu z"));
+        });
 }
 
 }  // namespace evaluation

@@ -2,6 +2,7 @@
 #include "lessons/Diagram.h"
 
 #include "lessons/ChargeSymbol.h"
+#include "ui/Activation.h"
 #include "ui/Fonts.h"
 
 #include <QPainter>
@@ -113,7 +114,10 @@ const DiagramDrawing& diagramC()
     return drawing;
 }
 
-Diagram::Diagram(QWidget* parent) : QWidget(parent) { }
+Diagram::Diagram(QWidget* parent) : QWidget(parent)
+{
+    ui::presentAsPicture(*this, tr("Diagram sumbu x, y, z dengan anak panah vektor"));
+}
 
 void Diagram::setDrawing(const DiagramDrawing& drawing)
 {

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/Formula.h"
 
+#include "ui/Activation.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace lessons {
 
-Formula::Formula(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this)) { }
+Formula::Formula(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this))
+{
+    ui::presentAsPicture(*this, tr("Gambar rumus"));
+}
 
 Formula::~Formula() = default;
 

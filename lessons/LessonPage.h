@@ -23,6 +23,7 @@ protected:
         connect(form_.ComPgUp, &QPushButton::clicked, this, [this] { ComPgUp_Click(); });
         connect(form_.ComPgDn, &QPushButton::clicked, this, [this] { ComPgDn_Click(); });
         connect(form_.ComIsi, &QPushButton::clicked, this, [this] { ComIsi_Click(); });
+        useReadingOrder();
     }
 
     virtual void ComPgUp_Click() = 0;

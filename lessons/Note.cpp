@@ -4,6 +4,7 @@
 #include "lessons/Paragraph.h"
 #include "shell/context/Program.h"
 #include "sim/WindowIds.h"
+#include "ui/Activation.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 
@@ -39,9 +40,27 @@ Note::Note(shell::Program& program, const NoteContent& content)
         text->document()->setDocumentMargin(1);
     arrangeText(*this);
 
-    for (const NoteElement& element : content.elements)
-        if (auto* link = findChild<ui::LinkLabel*>(QLatin1String(element.name)))
+    for (const NoteElement& element : content.elements) {
+        QWidget* control = findChild<QWidget*>(QLatin1String(element.name));
+        if (!control)
+            continue;
+        if (auto* link = qobject_cast<ui::LinkLabel*>(control)) {
+            if (element.click.kind == Click::Demonstration)
+                link->setAccessibleRole(QAccessible::PushButton);
             connect(link, &ui::LinkLabel::clicked, this, [this, &element] { Element_Click(element.click); });
+        } else if (element.click.kind != Click::None && element.click.kind != Click::Background) {
+            // A paragraph or a picture that hides notes: the keyboard can do that too, and
+            // Tab on the note reads its text on the way.
+            auto* label = qobject_cast<QLabel*>(control);
+            const bool text = label && label->pixmap().isNull() && !label->text().isEmpty();
+            connect(&ui::Activation::attach(*control, text ? QAccessible::Paragraph : QAccessible::Graphic),
+                    &ui::Activation::activated,
+                    this,
+                    [this, &element] { Element_Click(element.click); });
+        }
+    }
+    useReadingOrder();
+    returnFocusOnHide();
 }
 
 void Note::Form_Paint()

@@ -25,6 +25,7 @@ protected:
     // The second press of a double-click is no click: a note shown by a double-clicked
     // link word opens under the pointer and must not take that press for its own.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void escapePressed() override { Element_Click(background_); }
 
 private:
     // The one routine behind every click on the note.

@@ -66,6 +66,8 @@ void Paragraph::arrange()
         layoutText_ += word;
     }
     layoutText_ += source.mid(done);
+    // A screen reader reads the words as they stand, the laid-in ones included.
+    setAccessibleName(layoutText_.simplified());
 
     layout_.clearLayout();
     layout_.setText(layoutText_);

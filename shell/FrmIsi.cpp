@@ -38,6 +38,7 @@ FrmIsi::FrmIsi(Program& program)
     connect(ui_->Label10, &ui::LinkLabel::clicked, this, [this] { startDemonstration(1); });
     connect(ui_->Label11, &ui::LinkLabel::clicked, this, [this] { startDemonstration(2); });
     connect(ui_->Label12, &ui::LinkLabel::clicked, this, [this] { startDemonstration(3); });
+    useReadingOrder();
     Form_Load();
 }
 

@@ -7,6 +7,7 @@
 #include "sim/draw/ChargePictures.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
+#include "ui/SliderReading.h"
 #include "ui_program.h"
 
 #include <QAbstractItemView>
@@ -121,6 +122,12 @@ FrmProg::FrmProg(shell::Program& program)
             QStringLiteral("Partikel bermuatan %1; seret untuk memindahkannya").arg(sign[k]));
         PicShadow[k]->setAccessibleDescription(QStringLiteral("Bayangan partikel pada bidang xy"));
     }
+    ui_->PicSprite_0->setAccessibleName(tr("Partikel positif"));
+    ui_->PicSprite_1->setAccessibleName(tr("Partikel negatif"));
+    ui_->PicMask_0->setAccessibleName(tr("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleName(tr("Bentuk partikel negatif"));
+    PicShadow[0]->setAccessibleName(tr("Bayangan partikel positif"));
+    PicShadow[1]->setAccessibleName(tr("Bayangan partikel negatif"));
     ui_->PicSprite_0->setAccessibleDescription(QStringLiteral("Gambar partikel positif yang bergerak"));
     ui_->PicSprite_1->setAccessibleDescription(QStringLiteral("Gambar partikel negatif yang bergerak"));
     ui_->PicMask_0->setAccessibleDescription(QStringLiteral("Bentuk partikel positif"));
@@ -178,8 +185,6 @@ FrmProg::FrmProg(shell::Program& program)
     ComBesaran->setToolTip(tr("Besaran: jari-jari, periode, ulir dan drift lintasan (Alt+B)"));
     ComBesaran->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
     ComBesaran->resize(20, 20);
-    // In reading order: the switch, then the view it opens, then the command row.
-    setTabOrder(ComBesaran, besaran_->saveButton());
 
     Timer1 = new RunLoop(this);
     Timer1->delay = [this] { return DelayCount; };
@@ -214,6 +219,7 @@ FrmProg::FrmProg(shell::Program& program)
             connect(bar, &QScrollBar::valueChanged, this, &FrmProg::refreshBesaran);
     for (QRadioButton* option : OpPosNeg)
         connect(option, &QRadioButton::clicked, this, &FrmProg::refreshBesaran);
+    readControls();
 
     Form_Load();
     // The pending first resize lays out the scene when the window is shown.
@@ -223,6 +229,51 @@ FrmProg::~FrmProg()
 {
     // No pass may run on a window that is going away.
     Timer1->stop();
+}
+
+void FrmProg::readControls()
+{
+    // Sliders read as the learner reads them, each labelled by its caption.
+    auto field = [](int position) { return static_cast<double>(model::fieldFromSlider(position)); };
+    auto velocity = [](int position) { return model::velocityFromSlider(position); };
+    auto place = [](int position) { return static_cast<double>(position); };
+    ui::readSliderAs(*ui_->HScrollBz, ui_->LabelBz, field);
+    QLabel* const velocityCaptions[] = {ui_->Labelvx, ui_->Labelvy, ui_->Labelvz};
+    for (int k = 0; k < 3; ++k) {
+        ui::readSliderAs(*HScrollE[k], LabelE[k], field);
+        ui::readSliderAs(*HScrollv[k], velocityCaptions[k], velocity);
+    }
+    ui::readSliderAs(*ui_->HScrollX, ui_->LabelX, place);
+    ui::readSliderAs(*ui_->HScrollY, ui_->LabelY, place);
+    ui::readSliderAs(*ui_->HScrollZ, ui_->LabelZ, place);
+    // The delay as the time between two passes.
+    ui::readSliderAs(
+        *ui_->HScrollDel,
+        nullptr,
+        [](int position) {
+            const double ms = std::chrono::duration<double, std::milli>(RunLoop::passInterval(position)).count();
+            return std::round(ms * 10) / 10;
+        },
+        tr("ms"));
+    // The panel's groups by what they set.
+    ui_->FrameBz->setAccessibleName(tr("Medan magnet"));
+    ui_->FrameE->setAccessibleName(tr("Medan listrik"));
+    ui_->FramePos->setAccessibleName(tr("Posisi awal"));
+    ui_->FrameVel->setAccessibleName(tr("Kecepatan awal"));
+
+    // Tab from left to right along the bottom row; the panel's controls come right after
+    // "&Panel", which opens them.
+    const std::vector<QWidget*> order = {
+        ui_->OpPosNeg_0, ui_->OpPosNeg_1, ui_->HScrollDel, ui_->ComboPath, ui_->ComPanel, ui_->HScrollBz,
+        ui_->HScrollEx,  ui_->HScrollEy,  ui_->HScrollEz,  ui_->HScrollX,  ui_->HScrollY, ui_->HScrollZ,
+        ui_->HScrollvx,  ui_->HScrollvy,  ui_->HScrollvz,  ui_->ComReset,  ui_->ComClose, ui_->ComDemo,
+        ui_->ComCls,     ui_->ComPrint,   ui_->ComExit};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    // The quantities switch stands left of the row: it closes the round, just before the
+    // row begins again, and the view it opens follows it.
+    setTabOrder(order.back(), ComBesaran);
+    setTabOrder(ComBesaran, besaran_->saveButton());
 }
 
 void FrmProg::wireSliders()
@@ -409,8 +460,11 @@ void FrmProg::ComClose_Click()
 {
     if (!panel_->isOpen())
         return;
+    const bool fromPanel = ui_->FramePar1->isAncestorOf(focusWidget());
     ui_->ComDemo->show();
     panel_->close(scene_);
+    if (fromPanel)
+        ui_->ComDemo->setFocus(Qt::TabFocusReason);
     ui_->DrawBg->update();
     setChargeVisible(true);
 }

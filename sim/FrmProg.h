@@ -89,6 +89,7 @@ private:
 
     // The pieces the handlers share.
     void wireSliders();
+    void readControls();
     bool runPass();
     void repaintChanged();
     void prepareRun();

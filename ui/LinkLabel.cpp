@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LinkLabel.h"
 
+#include "ui/Activation.h"
+
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace ui {
@@ -8,6 +11,21 @@ namespace ui {
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::UpArrowCursor);
+}
+
+void LinkLabel::setAccessibleRole(QAccessible::Role role)
+{
+    role_ = role;
+    if (Activation* activation = Activation::of(*this))
+        activation->setRole(role);
+}
+
+void LinkLabel::connectNotify(const QMetaMethod& signal)
+{
+    QLabel::connectNotify(signal);
+    if (signal != QMetaMethod::fromSignal(&LinkLabel::clicked) || Activation::of(*this))
+        return;
+    connect(&Activation::attach(*this, role_), &Activation::activated, this, &LinkLabel::clicked);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)

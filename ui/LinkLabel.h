@@ -1,28 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 
 namespace ui {
 
 // A label that acts as a link: the up-arrow pointer over it, and a click (press and
 // release on the label with the left button) does something. The second press of a
-// double-click is not a second click.
+// double-click is not a second click. Once something listens to its click, the
+// keyboard and a screen reader can press it too (ui::Activation): a page only places
+// its words.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(QWidget* parent = nullptr);
 
+    // What a screen reader calls it: a link (the default) or a push button.
+    void setAccessibleRole(QAccessible::Role role);
+
 signals:
     void clicked();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool pressed_ = false;
+    QAccessible::Role role_ = QAccessible::Link;
 };
 
 }  // namespace ui

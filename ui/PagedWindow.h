@@ -26,6 +26,9 @@ protected:
     void setButtonRow(std::vector<QAbstractButton*> rightToLeft);
     void layoutButtonRow();
 
+    // The button row from left to right, last in the reading order.
+    std::vector<QWidget*> commandRow() const override { return {buttonRow_.rbegin(), buttonRow_.rend()}; }
+
     void Form_Paint() override;
     void Form_Resize() override;
     void paintEvent(QPaintEvent* event) override;

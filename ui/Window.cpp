@@ -1,16 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Window.h"
 
+#include "ui/Activation.h"
+#include "ui/FocusMark.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace ui {
+
+namespace {
+
+// A window as a screen reader sees it: a frame, or a dialog when it has no title bar
+// (a note, a question), named by its caption.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* w) : QAccessibleWidget(w) { }
+    QAccessible::Role role() const override
+    {
+        return widget()->windowFlags().testFlag(Qt::FramelessWindowHint) ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
+{
+    auto* window = qobject_cast<Window*>(object);
+    return window && className == QLatin1String(window->metaObject()->className()) ? new WindowAccessible(window)
+                                                                                   : nullptr;
+}
+
+bool takesTab(const QWidget& w)
+{
+    return (w.focusPolicy() & Qt::TabFocus) && !w.focusProxy();
+}
+
+// Top to bottom by rows (tops within a few pixels make a row), left to right in a row.
+void sortByReading(std::vector<QWidget*>& controls, const QWidget& window)
+{
+    auto at = [&window](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)); };
+    std::stable_sort(controls.begin(), controls.end(), [&](QWidget* a, QWidget* b) { return at(a).y() < at(b).y(); });
+    constexpr int kRow = 6;
+    auto row = controls.begin();
+    while (row != controls.end()) {
+        const int top = at(*row).y();
+        auto end = std::find_if(row, controls.end(), [&](QWidget* w) { return at(w).y() > top + kRow; });
+        std::stable_sort(row, end, [&](QWidget* a, QWidget* b) { return at(a).x() < at(b).x(); });
+        row = end;
+    }
+}
+
+}  // namespace
 
 Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -19,6 +68,11 @@ Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
 {
     setObjectName(registry.nameOf(id));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    static const bool accessible = [] {
+        QAccessible::installFactory(&windowAccessible);
+        return true;
+    }();
+    (void)accessible;
 }
 
 void Window::wipe()
@@ -61,6 +115,10 @@ void Window::paintEvent(QPaintEvent*)
 
 void Window::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        escapePressed();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     auto* button = qobject_cast<QPushButton*>(focusWidget());
     if (enter && !event->isAutoRepeat() && button && button->isEnabled() && button->isVisible()) {
@@ -68,6 +126,50 @@ void Window::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The toolkit's own focus frame on a command is faint on the title's blue and the
+    // simulation's grey.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+            addFocusMark(*w);
+    if (returnsFocus_)
+        opener_ = Activation::fromKeyboard();
+    if (!readingOrder_)
+        return;
+    const std::vector<QWidget*> row = commandRow();
+    std::vector<QWidget*> controls;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (takesTab(*w) && std::find(row.begin(), row.end(), w) == row.end())
+            controls.push_back(w);
+    sortByReading(controls, *this);
+    controls.insert(controls.end(), row.begin(), row.end());
+    for (std::size_t i = 1; i < controls.size(); ++i)
+        setTabOrder(controls[i - 1], controls[i]);
+}
+
+void Window::setVisible(bool visible)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const bool hadFocus = !visible && isVisible() && focus && focus->window() == this;
+    QWidget::setVisible(visible);
+    if (!hadFocus || !returnsFocus_)
+        return;
+    // Back to the control that opened this window, or to what opened that one when it
+    // hid along with this one.
+    QWidget* opener = opener_;
+    for (int step = 0; opener && !opener->isVisible() && step < 32; ++step) {
+        auto* before = qobject_cast<Window*>(opener->window());
+        opener = before && before != this ? before->opener_.data() : nullptr;
+    }
+    opener_ = nullptr;
+    if (!opener)
+        return;
+    opener->window()->activateWindow();
+    opener->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::resizeEvent(QResizeEvent* event)

@@ -4,7 +4,10 @@
 #include "ui/Surface.h"
 #include "ui/WindowIds.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class QPainter;
 
@@ -32,6 +35,9 @@ public:
     // the next repaint restores the content.
     void wipe();
 
+    // A window that gave the focus back when it hid.
+    void setVisible(bool visible) override;
+
 protected:
     WindowRegistry& registry() { return registry_; }
     Surface& drawingSurface() { return surface_; }
@@ -48,11 +54,22 @@ protected:
     // handler has returned, as typed Tab keys would.
     void postTabs(int count);
 
+    // Tab goes through the controls in reading order (top to bottom, left to right),
+    // then through `commandRow()`; laid out again at each show, after the words moved.
+    void useReadingOrder() { readingOrder_ = true; }
+    virtual std::vector<QWidget*> commandRow() const { return {}; }
+    // A small window laid over another (a note, a question): shown by a key, it takes
+    // the focus from the control pressed, and gives it back when it hides.
+    void returnFocusOnHide() { returnsFocus_ = true; }
+    // Escape: what a click on the window's background does. Nothing by default.
+    virtual void escapePressed() { }
+
     void paintEvent(QPaintEvent* event) override;
     // Enter on a focused command button presses it, as Space does.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // The title bar's close box; by default it closes this window.
     virtual void closeRequested();
@@ -62,6 +79,9 @@ private:
     WindowRegistry& registry_;
     Surface surface_;
     bool showingWipe_ = false;
+    bool readingOrder_ = false;
+    bool returnsFocus_ = false;
+    QPointer<QWidget> opener_;
 };
 
 }  // namespace ui

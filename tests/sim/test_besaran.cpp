@@ -119,6 +119,14 @@ void TestBesaran::switchFromTheKeyboard()
     // The view's own button comes next.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComSimpan"));
+    // And then the row from its left, as it reads.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("OpPosNeg_0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ComExit"));
+    QVERIFY(s.tabTo("ComSimpan"));
     // Alt+B from anywhere in the window (the button presses itself as a click would).
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
     QTRY_VERIFY(!s.c("FrameBesaran")->isVisible());
