@@ -687,10 +687,12 @@ void FrmProg::ComSimpan_Click()
         program_.platform().messageBox(this,
                                        ui::Platform::Icon::Information,
                                        QStringLiteral("Help"),
+                                       //: %1 the data file, %2 the picture, %3 the folder
                                        tr("Lintasan disimpan sebagai berkas %1 (data) dan %2 (gambar) di folder %3.")
                                            .arg(saved.csv, saved.png, folder));
     } else {
         program_.report(this,
+                        //: %1 the file, %2 the folder, %3 the system's reason
                         {tr("Lintasan tidak dapat disimpan: berkas %1 di folder %2 tidak dapat ditulis: %3")
                              .arg(saved.failedFile, folder, saved.reason)});
     }

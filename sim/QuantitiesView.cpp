@@ -54,8 +54,7 @@ QuantitiesView::QuantitiesView(QWidget* drawingArea) : QFrame(drawingArea)
     }
     ComSimpan = new QPushButton(tr("Si&mpan"), this);
     ComSimpan->setObjectName(QStringLiteral("ComSimpan"));
-    ComSimpan->setAccessibleDescription(
-        tr("Menyimpan lintasan sebagai data CSV dan gambar PNG di folder berkas IDENT.DAT"));
+    ComSimpan->setAccessibleDescription(tr("Menyimpan lintasan sebagai data CSV dan gambar PNG di folder catatan"));
     column->addSpacing(3);
     column->addWidget(ComSimpan, 0, Qt::AlignLeft);
     move(4, 4);
@@ -66,26 +65,21 @@ void QuantitiesView::refresh(const model::Simulation& sim, const model::PathMeas
 {
     const model::Quantities q = model::QuantitiesFor(sim);
     lines_[Charge]->setText(tr("muatan q = %1, massa m = %2").arg(F(q.charge), F(q.mass)));
-    lines_[Speeds]->setText(
-        tr("v = %1, v\u22a5 = %2, v\u2225 = %3").arg(F(q.speed), F(q.speedAcross), F(q.speedAlong)));
-    lines_[Radius]->setText((q.driftFrame ? tr("r = m\u00b7|v\u22a5 \u2212 vd| / (|q|\u00b7B) = %1")
-                                          : tr("r = m\u00b7v\u22a5 / (|q|\u00b7B) = %1"))
-                                .arg(F(q.radius)));
-    lines_[Period]->setText(
-        tr("T = 2\u03c0\u00b7m / (|q|\u00b7B) = %1 (%2 langkah)").arg(F(q.period), F(q.periodPasses)));
+    lines_[Speeds]->setText(tr("v = %1, v⊥ = %2, v∥ = %3").arg(F(q.speed), F(q.speedAcross), F(q.speedAlong)));
+    lines_[Radius]->setText(
+        (q.driftFrame ? tr("r = m·|v⊥ − vd| / (|q|·B) = %1") : tr("r = m·v⊥ / (|q|·B) = %1")).arg(F(q.radius)));
+    lines_[Period]->setText(tr("T = 2π·m / (|q|·B) = %1 (%2 langkah)").arg(F(q.period), F(q.periodPasses)));
     QString turning = QString::fromStdString(model::Figure(std::nullopt));
     if (q.turning)
         turning = *q.turning == model::Turning::Clockwise ? tr("searah jarum jam") : tr("berlawanan arah jarum jam");
     lines_[Turning]->setText(tr("arah putaran (dilihat dari +z): %1").arg(turning));
-    lines_[Pitch]->setText((q.pitchGrows ? tr("ulir p = v\u2225\u00b7T + \u00bd\u00b7(q\u00b7Ez/m)\u00b7T\u00b2 = %1")
-                                         : tr("ulir p = v\u2225\u00b7T = %1"))
-                               .arg(F(q.pitch)));
-    lines_[Drift]->setText(
-        q.driftAngle
-            ? tr("drift vd = E\u00d7B / B\u00b2 = %1, arah %2\u00b0 dari +x").arg(F(q.driftSize), F(q.driftAngle))
-            : tr("drift vd = E\u00d7B / B\u00b2 = %1").arg(F(q.driftSize)));
-    lines_[Acceleration]->setText(tr("percepatan a = q\u00b7E / m = %1").arg(F(q.accSize)));
-    lines_[Energy]->setText(tr("energi kinetik awal Ek = \u00bd\u00b7m\u00b7v\u00b2 = %1").arg(F(q.energy)));
+    lines_[Pitch]->setText(
+        (q.pitchGrows ? tr("ulir p = v∥·T + ½·(q·Ez/m)·T² = %1") : tr("ulir p = v∥·T = %1")).arg(F(q.pitch)));
+    lines_[Drift]->setText(q.driftAngle
+                               ? tr("drift vd = E×B / B² = %1, arah %2° dari +x").arg(F(q.driftSize), F(q.driftAngle))
+                               : tr("drift vd = E×B / B² = %1").arg(F(q.driftSize)));
+    lines_[Acceleration]->setText(tr("percepatan a = q·E / m = %1").arg(F(q.accSize)));
+    lines_[Energy]->setText(tr("energi kinetik awal Ek = ½·m·v² = %1").arg(F(q.energy)));
 
     const model::LiveValues live = model::LiveFor(sim);
     lines_[LiveTime]->setText(tr("t = %1, v = %2, Ek = %3").arg(F(live.time), F(live.speed), F(live.energy)));
@@ -94,6 +88,7 @@ void QuantitiesView::refresh(const model::Simulation& sim, const model::PathMeas
     const std::optional<model::MeasuredTurn> turn = measure.turnFor(sim);
     if (turn && q.radius && q.period) {
         const auto compared = [](double measured, double formula) {
+            //: %1 measured on the path, %2 the formula's value, %3 the difference in per cent
             return tr("%1 (rumus %2, selisih %3)")
                 .arg(F(measured),
                      F(formula),
