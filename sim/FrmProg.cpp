@@ -347,7 +347,10 @@ void FrmProg::Form_Resize()
     del->move(pic->x() - (del->width() + 5), com->y());
     QGroupBox* charge = ui_->FrameCharge;
     charge->move(del->x() - (charge->width() + 5), com->y());
+    // The quantities switch takes the free corner left of the row, and only while the
+    // corner is free: a window narrower than the design has none.
     ComBesaran->move(4, com->y() + 24);
+    ComBesaran->setVisible(ComBesaran->geometry().right() < charge->x());
 
     const model::AreaSize area = model::drawAreaFor(w, h);
     ui_->DrawBg->resize(std::max(area.width, 1), std::max(area.height, 1));

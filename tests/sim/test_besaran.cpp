@@ -81,6 +81,7 @@ private slots:
 void TestBesaran::switchSitsInAFreeCorner_data()
 {
     QTest::addColumn<QSize>("client");
+    QTest::newRow("narrower than the design") << QSize(530, 372);
     QTest::newRow("design size") << QSize(552, 372);
     QTest::newRow("640 x 480") << QSize(640, 480);
     QTest::newRow("wide") << QSize(1200, 700);
@@ -91,7 +92,12 @@ void TestBesaran::switchSitsInAFreeCorner()
     QFETCH(QSize, client);
     SimWindow s(3, client);
     auto* button = s.c<QToolButton>("ComBesaran");
-    QVERIFY(button && button->isVisible());
+    QVERIFY(button);
+    // Narrower than the design the command row reaches the window's left edge: there is
+    // no free corner, and the switch stays away.
+    QCOMPARE(button->isVisible(), client.width() >= 552);
+    if (!button->isVisible())
+        return;
     QVERIFY(!s.c("FrameBesaran")->isVisible());
     QVERIFY(!button->isChecked());
     QCOMPARE(button->accessibleName(), QStringLiteral("Besaran"));
