@@ -3,34 +3,86 @@
 
 #include "app/X11Screen.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace app {
 
-qreal designScaleFor(QSize available)
+DesignScale designScaleFor(QSizeF available, std::optional<qreal> user)
 {
-    const qreal factor = std::min(available.width() / 640.0, available.height() / 480.0);
-    return std::max(factor, 1.0);
+    const qreal fit = std::min(available.width() / 640.0, available.height() / 480.0);
+    if (fit <= 0)
+        return {user.value_or(1.0), false};
+    if (user && *user > 0 && *user <= fit)
+        return {*user, false};
+    return {fit, user.has_value()};
 }
+
+namespace {
+
+std::optional<qreal> userFactor()
+{
+    bool ok = false;
+    const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? std::optional<qreal>(factor) : std::nullopt;
+}
+
+struct ScreenArea {
+    QSizeF available;
+    qreal ratio = 1;  // the desktop's scale
+};
+
+// The available area in the screen's own device-independent pixels, with the desktop's
+// scale (Xft.dpi, QT_SCREEN_SCALE_FACTORS) but without the user's factor.
+ScreenArea screenArea(int& argc, char** argv)
+{
+    if (const std::optional<QSize> available = x11AvailableSize(argc, argv))
+        return {*available, 1};
+    // Elsewhere the screen is known only to an application; this one lives just long
+    // enough to ask.
+    const QByteArray user = qgetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    ScreenArea area;
+    {
+        QGuiApplication probe(argc, argv);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            area = {screen->availableGeometry().size(), screen->devicePixelRatio()};
+    }
+    if (!user.isNull())
+        qputenv("QT_SCALE_FACTOR", user);
+    return area;
+}
+
+}  // namespace
 
 void scaleDesignToScreen(int& argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return;
-    qreal factor = 1;
-    if (const std::optional<QSize> available = x11AvailableSize(argc, argv)) {
-        factor = designScaleFor(*available);
-    } else {
-        // Elsewhere the screen is known only to an application; this one lives just long
-        // enough to ask.
-        QGuiApplication probe(argc, argv);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            factor = designScaleFor(screen->availableGeometry().size());
+    const std::optional<qreal> user = userFactor();
+    const ScreenArea screen = screenArea(argc, argv);
+    DesignScale scale = designScaleFor(screen.available, user);
+    // Qt 6.4 leaves parts of a window unpainted when it draws at fewer device pixels
+    // than logical ones, so the design is never drawn smaller than one screen pixel per
+    // design pixel.
+    const qreal least = 1 / std::max(screen.ratio, qreal(1e-3));
+    if (scale.factor < least) {
+        scale.reduced = user.has_value() && *user != least;
+        scale.factor = least;
     }
-    if (factor > 1)
+    if (scale.reduced)
+        std::fprintf(stderr,
+                     "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "app", "QT_SCALE_FACTOR=%1 tidak dapat dipakai pada layar ini; dipakai %2.")
+                                    .arg(*user)
+                                    .arg(scale.factor, 0, 'g', 4)));
+    // Cut, not rounded, so the scaled design is never a pixel larger than the screen.
+    const qreal factor = std::floor(scale.factor * 1e5) / 1e5;
+    if (user ? scale.reduced : factor != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 6));
 }
 

@@ -33,7 +33,7 @@ class QuietPlatform final : public ui::Platform {
 public:
     void beep() override { }
     void messageBox(QWidget*, Icon, const QString&, const QString&) override { }
-    ui::PrintOutcome printImage(const QImage&, const QString&, const QString&) override { return {}; }
+    ui::PrintOutcome printPage(const ui::PrintPage&, const QString&, const QString&) override { return {}; }
     QDateTime now() override { return QDateTime::currentDateTime(); }
 };
 

@@ -14,6 +14,9 @@
 #include "ui/WindowRegistry.h"
 #include "ui_isi5.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace evaluation {
 
 using ui::WinId;
@@ -128,6 +131,20 @@ void FrmIsi5::ComPgUp_Click()
     result->showScore(score, testTime);
     windows.show(win::FrmIsi6);
     result->focusCommands();
+}
+
+void FrmIsi5::ComPrint_Click()
+{
+    std::vector<QWidget*> open;
+    for (WinId page : questionPages())
+        if (QWidget* shown = windows().find(page))
+            open.push_back(shown);
+    program().print(this, open);
+    // The click on "&Print" brought the test page to the front; the question goes back
+    // on top of it.
+    for (QWidget* page : open)
+        if (page->isVisible())
+            page->raise();
 }
 
 void FrmIsi5::ComExit_Click()

@@ -33,6 +33,8 @@ private:
     void LabKasus_Click(int index);
     void ComPgUp_Click();
     void ComExit_Click() override;
+    // The page is printed with the question page open over it.
+    void ComPrint_Click() override;
 
     void Kasus(int question);
     void showTrajectoryQuestion(int question);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kScoreBoxWidth = 39;
 constexpr int kPercentLeft = 266;
+constexpr int kGradeBoxWidth = 312;
 
 }  // namespace
 
@@ -69,6 +70,11 @@ void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
     ui_->Text1->setCursorPosition(0);
     ui_->Text3->setText(testTime);
     ui_->Text6->setPlainText(model::gradeMessage(score.NilaiTes));
+    // Every grade message on one line, clear of the caption under it.
+    const int message = ui_->Text6->fontMetrics().horizontalAdvance(ui_->Text6->toPlainText()) + 8;
+    ui_->Text6->resize(std::max(kGradeBoxWidth, message), ui_->Text6->fontMetrics().height() + 4);
+    ui_->LabNama->setText(program().learner());
+    ui_->LabNama->adjustSize();
 }
 
 void FrmIsi6::focusCommands()

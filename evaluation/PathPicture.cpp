@@ -12,13 +12,15 @@ namespace {
 using Anchor = PathLetter::Anchor;
 
 // v along +x, B along +z: the positive charge turns clockwise round the origin, one turn.
-constexpr QuestionPath kCirclePath{{.bz = 100, .y = 37, .vx = 400}, {74, 58}, 294, false, true, true};
+// The axes show that B stands across the circle's plane; the letters stand clear of the
+// path, the arrows and the axes.
+constexpr QuestionPath kCirclePath{{.bz = 100, .y = 37, .vx = 400}, {74, 58}, 294, true, true, true};
 // clang-format off
 constexpr PathLetter kCircleLetters[] = {
-    {"q", Anchor::Start, {-16, 4}},
-    {"v", Anchor::Start, {40, 4}},
+    {"q", Anchor::Start, {-16, -3}},
+    {"v", Anchor::Start, {44, 4}},
     {"R", Anchor::Origin, {4, -14}},
-    {"B", Anchor::Origin, {-28, 22}},
+    {"B", Anchor::Origin, {-30, -3}},
 };
 // clang-format on
 

@@ -9,8 +9,10 @@
 #include "ui/SpokenText.h"
 #include "ui/WindowRegistry.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QVariant>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -20,8 +22,33 @@ namespace evaluation {
 
 namespace {
 const QColor kRed(255, 0, 0);
+constexpr qreal kSecondPartPoints = 8.25;
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
+
+// Where a one-line label's text stands on its baseline.
+int baseline(const QLabel& label)
+{
+    const QRect box = label.contentsRect();
+    const QFontMetrics metrics = label.fontMetrics();
+    return box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+}
+
+// The rectangle of the label's letters, as it draws them on its ground.
+QRect inkOf(QLabel& label)
+{
+    const QImage image = label.grab().toImage();
+    const QRgb ground = image.pixel(0, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground)
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty())
+        return label.rect();
+    const qreal ratio = image.devicePixelRatio();
+    return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio).toAlignedRect();
+}
 
 void setColours(QWidget& widget, const QColor& text, const QColor& ground)
 {
@@ -61,7 +88,7 @@ void QuestionPage::setUpOptions()
         // The pi sign in a serif face: a symbol-encoded face found for "Symbol" may have
         // no glyph at the pi's code point.
         QFont font = ui::designFont(piSign ? QStringLiteral("Times New Roman") : QStringLiteral("MS Sans Serif"),
-                                    main || piSign ? 9.75 : 8.25);
+                                    main || piSign ? 9.75 : kSecondPartPoints);
         font.setUnderline(main);
         label->setFont(font);
         label->setAutoFillBackground(true);
@@ -88,6 +115,22 @@ void QuestionPage::setUpOptions()
         // A question's words with their exponents raised ("10⁻²⁰ g", not "10-20 g").
         if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
             label->setAccessibleName(ui::spokenText(label->text()));
+    }
+    // Then exponents and subscripts in the question's text as large as the options' second
+    // parts: rich text draws them at 0.7 of the size it is given.
+    for (QLabel* text : findChildren<QLabel*>()) {
+        QString html = text->text();
+        if (!html.contains(QLatin1String("<sup>")) && !html.contains(QLatin1String("<sub>")))
+            continue;
+        const QString size = QString::number(kSecondPartPoints / 0.7, 'f', 1);
+        for (const char* align : {"sup", "sub"}) {
+            const QString tag = QLatin1String(align);
+            html.replace(QLatin1Char('<') + tag + QLatin1Char('>'),
+                         QStringLiteral("<span style=\"font-size:%1pt; vertical-align:%2\">")
+                             .arg(size, tag == QLatin1String("sup") ? QStringLiteral("super") : QStringLiteral("sub")));
+            html.replace(QStringLiteral("</") + tag + QLatin1Char('>'), QStringLiteral("</span>"));
+        }
+        text->setText(html);
     }
     // Tab goes through the options in their order; Escape is the background's click.
     for (qsizetype i = 1; i < options.size(); ++i)
@@ -193,10 +236,14 @@ void QuestionPage::placeParts()
         const int x =
             p.anchor->x() + p.anchor->contentsMargins().left() + p.anchor->fontMetrics().horizontalAdvance(p.lead);
         const bool raised = p.placement == QLatin1String("exponent");
-        // In line: on the anchor's baseline (bottoms level, the part may be smaller).
-        p.part->move(x + 1, raised ? p.anchor->y() - 5 : p.anchor->y() + p.anchor->height() - p.part->height());
+        // In line: on the anchor's baseline, whatever the two faces' heights.
+        p.part->move(x + 1, raised ? p.anchor->y() - 5 : p.anchor->y() + baseline(*p.anchor) - baseline(*p.part));
         p.part->raise();
     }
+    // A part covers only its own letters: the label's full box would hide the underline
+    // or fraction bar of the part beneath, and take the clicks meant for its middle.
+    for (const Placed& p : placed)
+        p.part->setMask(inkOf(*p.part).adjusted(-1, -1, 1, 0) & p.part->rect());
 }
 
 QLabel* QuestionPage::LabOP(int index) const

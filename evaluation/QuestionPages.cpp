@@ -153,9 +153,13 @@ void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*
 {
     program.windows().add(id, [&program, id, table, figure] {
         auto* page = new FormQuestionPage<Form>(id, program, table);
-        if (figure)
-            if (auto* box = page->template findChild<FigureBox*>(QStringLiteral("Picture1")))
+        if (auto* box = page->template findChild<FigureBox*>(QStringLiteral("Picture1"))) {
+            if (figure)
                 figure(*box);
+            // Under the question's text: a face with deeper letters than the design's
+            // lets the last line reach the figure's blank top.
+            box->lower();
+        }
         return page;
     });
 }

@@ -54,6 +54,11 @@ void Paragraph::arrange()
             continue;
         }
         control->ensurePolished();
+        if (control->property("lineStart").toBool()) {
+            while (layoutText_.endsWith(u' '))
+                layoutText_.chop(1);
+            layoutText_ += QChar::LineSeparator;
+        }
         QString word = captionOf(*control);
         word.replace(u' ', QChar::Nbsp);  // one unbreakable word, blanks included
         Gap gap{static_cast<int>(layoutText_.size()), static_cast<int>(word.size()), control};

@@ -16,7 +16,8 @@ namespace lessons {
 // word), draws nothing in the gap and moves the control over it. So the words keep
 // their order in the sentence whatever face stands in for the design font, and a word
 // never overlaps its neighbours. A control may ask to sit lower by some pixels (a
-// subscript) with the dynamic property "baselineShift". "\n" starts a new line.
+// subscript) with the dynamic property "baselineShift", or to start a line (where the
+// design has it at the paragraph's left edge) with "lineStart". "\n" starts a new line.
 class Paragraph : public QLabel {
     Q_OBJECT
 public:

@@ -224,6 +224,7 @@ void FrmJudul::ComPgUp_Click()
         record.close();
         return;
     }
+    program().setLearner(identity);
     Form_Load();
     setPanelVisible(false);
     windows().wipe(id());

@@ -29,6 +29,32 @@ namespace {
 
 const QColor kLightGrey(192, 192, 192);
 
+// A value label as wide as the widest value its slider can show, so none is cut; the
+// slider gives up the room on its left and keeps its right end. The design's width
+// stays the least.
+template <class Text> void fitValueLabel(QLabel& label, QScrollBar& slider, Text text)
+{
+    label.ensurePolished();
+    const char* const designWidth = "designWidth";
+    if (!label.property(designWidth).isValid())
+        label.setProperty(designWidth, label.width());
+    const QFontMetrics metrics = label.fontMetrics();
+    int widest = 0;
+    for (int v = slider.minimum(); v <= slider.maximum(); ++v)
+        widest = std::max(widest, metrics.horizontalAdvance(text(v)));
+    // A framed label sets its text in from the frame by half an "x" unless told otherwise.
+    const int indent = label.indent() >= 0 ? label.indent()
+        : label.frameWidth() > 0           ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                           : 0;
+    const QMargins margins = label.contentsMargins();
+    const int width = std::max(label.property(designWidth).toInt(),
+                               widest + indent + margins.left() + margins.right() + 2 * label.margin() + 1);
+    label.resize(width, label.height());
+    const int right = slider.geometry().right();
+    const int left = std::max(slider.x(), label.geometry().right());
+    slider.setGeometry(left, slider.y(), right - left + 1, slider.height());
+}
+
 int px(double v)
 {
     return static_cast<int>(std::lround(v));
@@ -103,6 +129,13 @@ FrmProg::FrmProg(shell::Program& program)
     LabelE = {ui_->LabelEx, ui_->LabelEy, ui_->LabelEz};
     HScrollPos = {ui_->HScrollX, ui_->HScrollY, ui_->HScrollZ};
     LabValPos = {ui_->LabValX, ui_->LabValY, ui_->LabValZ};
+    const auto field = [](int v) { return ParameterPanel::fieldText(model::fieldFromSlider(v)); };
+    const auto velocity = [](int v) { return ParameterPanel::velocityText(model::velocityFromSlider(v)); };
+    fitValueLabel(*ui_->LabValBz, *ui_->HScrollBz, field);
+    for (int k = 0; k < 3; ++k) {
+        fitValueLabel(*LabValE[k], *HScrollE[k], field);
+        fitValueLabel(*LabValv[k], *HScrollv[k], velocity);
+    }
 
     const ChargePictures& pics = ChargePictures::get();
     for (int k = 0; k < 2; ++k) {
@@ -357,8 +390,10 @@ void FrmProg::Form_Resize()
     sim_.setArea(area);
     sceneLayout_->DrawAxes(sim_.bounds());
     sim_.startFromSliders();
-    // Showing the drawing area again paints it white: the path is gone.
+    // Showing the drawing area again paints it white: the path is gone, also from under
+    // the moving particle.
     clearScene();
+    run_.surfaceCleared();
     ui_->DrawBg->show();
     drawFieldArrows();
     drawVArrows();
@@ -406,6 +441,10 @@ void FrmProg::applyPositionRanges(const model::PositionRanges& r)
     ui_->HScrollX->setRange(r.x.min, r.x.max);
     ui_->HScrollY->setRange(r.y.min, r.y.max);
     ui_->HScrollZ->setRange(r.z.min, r.z.max);
+    const auto position = [](int v) { return ParameterPanel::positionText(v); };
+    fitValueLabel(*ui_->LabValX, *ui_->HScrollX, position);
+    fitValueLabel(*ui_->LabValY, *ui_->HScrollY, position);
+    fitValueLabel(*ui_->LabValZ, *ui_->HScrollZ, position);
 }
 
 // ---- scene pieces -------------------------------------------------------------------

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PagedWindow.h"
 
+#include <QEvent>
+
+#include <cmath>
+
 namespace ui {
 
 PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent) : Window(id, registry, parent)
@@ -15,14 +19,40 @@ void PagedWindow::restoreFromMinimized()
         setWindowState(Qt::WindowMaximized);
 }
 
+void PagedWindow::setVisible(bool visible)
+{
+    // A window manager may refuse to maximize a window whose size is fixed, and would
+    // place it anew, framed and partly off screen; so the size is let go while the page
+    // is hidden and fixed again once it is maximized.
+    if (visible && !isVisible() && minimumSize() == maximumSize()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    }
+    Window::setVisible(visible);
+}
+
 void PagedWindow::paintEvent(QPaintEvent* event)
 {
     Window::paintEvent(event);
     // Once it is on screen maximized the page keeps that size: with its minimum and
     // maximum equal the window manager offers neither resizing nor maximizing. (Not
-    // earlier: before the window manager has placed it, the size is the form's.)
-    if (isMaximized() && (minimumSize() != size() || maximumSize() != size()))
+    // earlier: before the window manager has placed it, the size is the form's.) At a
+    // fractional scale the size in screen pixels is known only to within a pixel, and a
+    // size one pixel too large is no longer maximized; there the page stays maximized
+    // by its state alone.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == std::floor(ratio) && isMaximized() && (minimumSize() != size() || maximumSize() != size()))
         setFixedSize(size());
+}
+
+void PagedWindow::changeEvent(QEvent* event)
+{
+    Window::changeEvent(event);
+    // Only the window manager (a double-click on the title bar) takes the state away.
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() && isVisible()
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void PagedWindow::setButtonRow(std::vector<QAbstractButton*> rightToLeft)

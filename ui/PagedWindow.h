@@ -19,6 +19,8 @@ public:
 
     // A page comes back maximized, whatever the window manager kept of its state.
     void restoreFromMinimized() override;
+    // A page shown again opens as it did the first time: maximized, then fixed.
+    void setVisible(bool visible) override;
 
 protected:
     // The buttons from right to left; the rightmost sits 15 pixels from the right and
@@ -32,6 +34,7 @@ protected:
     void Form_Paint() override;
     void Form_Resize() override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     std::vector<QAbstractButton*> buttonRow_;

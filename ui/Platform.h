@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
+class QPageSize;
 class QPainter;
 class QWidget;
 
@@ -23,6 +26,14 @@ struct PrintOutcome {
     QString reason;  // PdfFailed: the system's words
 };
 
+// What a printout shows: the window as the learner sees it, as a picture and as the
+// drawing that made it. `render` draws the same in the window's own coordinates, texts
+// as text, onto any painter; without it the picture is printed.
+struct PrintPage {
+    QImage image;
+    std::function<void(QPainter&)> render;
+};
+
 // Everything the program asks of the machine beyond drawing: the beep, modal message
 // boxes, the printer and the clock. The real one talks to the desktop; tests use a
 // recording one and assert on exactly what the learner would have seen or heard.
@@ -35,9 +46,9 @@ public:
     virtual void beep() = 0;
     // Modal, one OK button; returns when the learner has closed it.
     virtual void messageBox(QWidget* parent, Icon icon, const QString& title, const QString& text) = 0;
-    // Prints the image as one page on the default printer. A machine without a printer
-    // gets the page as a one-page PDF file at `pdfPath` instead (savePdfPage).
-    virtual PrintOutcome printImage(const QImage& image, const QString& jobName, const QString& pdfPath) = 0;
+    // Prints the page as one sheet on the default printer. A machine without a printer
+    // gets it as a one-page PDF file at `pdfPath` instead (savePdfPage).
+    virtual PrintOutcome printPage(const PrintPage& page, const QString& jobName, const QString& pdfPath) = 0;
     // Current date and time, in whole seconds.
     virtual QDateTime now() = 0;
 };
@@ -47,12 +58,19 @@ public:
 // ratio, so a window grabbed on a high-density screen prints the same size.
 void paintOnePage(QPainter& painter, const QRect& page, const QImage& image);
 
-// Writes the image as a one-page PDF whose page is the image's size at 96 dots per inch
-// (a window prints as large as it looks on a 96 dpi screen). The file is made new: a
-// name that exists in any form (a file, or a link, even one to nowhere) is PdfFailed and
-// left as it is. The page is written in one go, and a file that cannot be written whole
-// is removed: SavedAsPdf, or PdfFailed with the reason.
-PrintOutcome savePdfPage(const QImage& image, const QString& title, const QString& path);
+// Draws the page centred on the sheet's area `sheet`, as large as fits with its
+// proportions kept: as drawn when it can be, else as its picture.
+void paintPage(QPainter& painter, const QRectF& sheet, const PrintPage& page);
+
+// The paper of the user's locale: Letter where it is the custom, else A4.
+QPageSize localePaper();
+
+// Writes the page as a one-page PDF on the locale's paper, as the printer would print
+// it: its texts as text, its pictures as pictures. The file is made new: a name that
+// exists in any form (a file, or a link, even one to nowhere) is PdfFailed and left as
+// it is. The page is written in one go, and a file that cannot be written whole is
+// removed: SavedAsPdf, or PdfFailed with the reason.
+PrintOutcome savePdfPage(const PrintPage& page, const QString& title, const QString& path);
 
 // Writes all of `bytes` into a file created at `path` that did not exist in any form:
 // a file, a folder or a link there (one pointing nowhere included) is never opened or

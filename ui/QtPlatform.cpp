@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
@@ -15,6 +16,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace ui {
 
@@ -33,18 +37,20 @@ void QtPlatform::messageBox(QWidget* parent, Icon icon, const QString& title, co
     box.exec();
 }
 
-PrintOutcome QtPlatform::printImage(const QImage& image, const QString& jobName, const QString& pdfPath)
+PrintOutcome QtPlatform::printPage(const PrintPage& page, const QString& jobName, const QString& pdfPath)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return savePdfPage(image, jobName, pdfPath);
+        return savePdfPage(page, jobName, pdfPath);
     const PrintOutcome failed{PrintOutcome::Kind::PrinterFailed, info.printerName(), {}};
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(jobName);
+    const QSizeF size = page.image.deviceIndependentSize();
+    printer.setPageOrientation(size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
     if (!printer.isValid() || !painter.begin(&printer))
         return failed;
-    paintOnePage(painter, painter.viewport(), image);
+    paintPage(painter, painter.viewport(), page);
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         return failed;
     return {};
@@ -57,6 +63,40 @@ void paintOnePage(QPainter& painter, const QRect& page, const QImage& image)
     QSize size = pixels.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(page.topLeft(), size), pixels);
+}
+
+void paintPage(QPainter& painter, const QRectF& sheet, const PrintPage& page)
+{
+    const QSizeF size = page.image.deviceIndependentSize();
+    if (size.isEmpty())
+        return;
+    const qreal scale = std::min(sheet.width() / size.width(), sheet.height() / size.height());
+    const QRectF target(sheet.center() - QPointF(size.width(), size.height()) * scale / 2, size * scale);
+    if (!page.render) {
+        paintOnePage(painter, target.toRect(), page.image);
+        return;
+    }
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    page.render(painter);
+    painter.restore();
+}
+
+QPageSize localePaper()
+{
+    // Letter in the Americas that keep it and the Philippines; A4 everywhere else.
+    static constexpr QLocale::Territory kLetter[] = {QLocale::UnitedStates,
+                                                     QLocale::Canada,
+                                                     QLocale::Mexico,
+                                                     QLocale::Chile,
+                                                     QLocale::Colombia,
+                                                     QLocale::Venezuela,
+                                                     QLocale::PuertoRico,
+                                                     QLocale::Philippines};
+    const QLocale::Territory here = QLocale().territory();
+    const bool letter = std::find(std::begin(kLetter), std::end(kLetter), here) != std::end(kLetter);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
 QString createExclusively(const QString& path, const QByteArray& bytes)
@@ -84,7 +124,7 @@ QString createExclusively(const QString& path, const QByteArray& bytes)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-PrintOutcome savePdfPage(const QImage& image, const QString& title, const QString& path)
+PrintOutcome savePdfPage(const PrintPage& page, const QString& title, const QString& path)
 {
     const auto failed = [](const QString& reason) { return PrintOutcome{PrintOutcome::Kind::PdfFailed, {}, reason}; };
     QByteArray bytes;
@@ -94,14 +134,17 @@ PrintOutcome savePdfPage(const QImage& image, const QString& title, const QStrin
         QPdfWriter pdf(&buffer);
         pdf.setTitle(title);
         pdf.setCreator(QCoreApplication::applicationName());
-        pdf.setResolution(96);
-        const QSizeF points = image.deviceIndependentSize() * 72.0 / 96.0;
-        pdf.setPageLayout(QPageLayout(
-            QPageSize(points, QPageSize::Point, {}, QPageSize::ExactMatch), QPageLayout::Portrait, QMarginsF()));
+        pdf.setResolution(300);
+        const QSizeF size = page.image.deviceIndependentSize();
+        // A printer's margins, about 1 cm.
+        pdf.setPageLayout(QPageLayout(localePaper(),
+                                      size.width() > size.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10),
+                                      QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&pdf))
             return failed(QStringLiteral("PDF"));
-        paintOnePage(painter, QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()), image);
+        paintPage(painter, QRectF(painter.viewport()), page);
         painter.end();
     }
     if (const QString reason = createExclusively(path, bytes); !reason.isEmpty())

@@ -11,7 +11,7 @@ class QtPlatform final : public Platform {
 public:
     void beep() override;
     void messageBox(QWidget* parent, Icon icon, const QString& title, const QString& text) override;
-    PrintOutcome printImage(const QImage& image, const QString& jobName, const QString& pdfPath) override;
+    PrintOutcome printPage(const PrintPage& page, const QString& jobName, const QString& pdfPath) override;
     QDateTime now() override;
 };
 

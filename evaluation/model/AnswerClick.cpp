@@ -35,8 +35,12 @@ ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, shell::An
     ClickOutcome outcome;
     int& remembered = source == ClickSource::Picture ? memory.picture : memory.label;
 
+    outcome.option = table.optionOf(clicked);
+    // Another part of the option already chosen is no change of answer, whichever part
+    // was clicked before.
+    const bool repeat = store.SoalDijawab(question) && store.PilihanSoal(question) == outcome.option;
     store.setRight(question, false);
-    if (!store.SoalDijawab(question) || clicked == remembered) {
+    if (!store.SoalDijawab(question) || clicked == remembered || repeat) {
         store.setAnswered(question);
     } else {
         const QString words = source == ClickSource::Picture ? QStringLiteral("Anda mengubah jawaban Soal ")
@@ -44,7 +48,6 @@ ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, shell::An
         outcome.warning = words + ui::numberText(question);
     }
 
-    outcome.option = table.optionOf(clicked);
     store.setChoice(question, outcome.option);
     outcome.marked = table.partsOf(outcome.option);
     outcome.right = outcome.option == table.rightOption(question);

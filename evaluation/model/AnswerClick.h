@@ -23,8 +23,8 @@ struct AnswerTable {
         int option;
     };
 
-    // What the memory holds: the option number, or the index of the clicked part (so a
-    // click on another part of the chosen option warns).
+    // What the memory holds: the option number, or the index of the clicked part. A click
+    // on the option already chosen never warns; for a change, the memory decides.
     enum class Memory { Option, ClickedPart };
 
     int firstLabel = 1;  // LabOP(firstLabel) .. LabOP(lastLabel) are cleared on each click

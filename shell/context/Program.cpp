@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPainter>
 #include <QWidget>
 
 #include <csignal>
@@ -87,12 +89,56 @@ QString pdfNameFor(const QWidget& window, const QDateTime& now)
     return name;
 }
 
+// Draws a window onto any painter as it stands on the screen, its texts as text. Each
+// control is drawn by itself, in stacking order, clipped to its mask: Qt's own drawing
+// of a window with its children onto a scaled painter leaves out parts of the controls
+// that lie under others.
+void drawWidgetTree(QPainter& painter, QWidget& widget, bool window)
+{
+    painter.save();
+    if (!widget.mask().isEmpty())
+        painter.setClipRegion(widget.mask(), Qt::IntersectClip);
+    const QWidget::RenderFlags ground =
+        window || widget.autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags();
+    widget.render(&painter, QPoint(), QRegion(), ground | QWidget::IgnoreMask);
+    for (QObject* object : widget.children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || !child->isVisible())
+            continue;
+        painter.save();
+        painter.translate(child->pos());
+        drawWidgetTree(painter, *child, false);
+        painter.restore();
+    }
+    painter.restore();
+}
+
 }  // namespace
 
-bool Program::print(QWidget* window)
+bool Program::print(QWidget* window, const std::vector<QWidget*>& over)
 {
+    // What the learner sees: the window, and the windows open over it where they lie.
+    std::vector<std::pair<QWidget*, QPoint>> shown;
+    for (QWidget* top : over)
+        if (top && top->isVisible())
+            shown.emplace_back(top, top->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)));
+    ui::PrintPage page{window->grab().toImage(), {}};
+    {
+        QPainter painter(&page.image);
+        for (const auto& [top, offset] : shown)
+            painter.drawImage(offset, top->grab().toImage());
+    }
+    page.render = [window, shown](QPainter& painter) {
+        drawWidgetTree(painter, *window, true);
+        for (const auto& [top, offset] : shown) {
+            painter.save();
+            painter.translate(offset);
+            drawWidgetTree(painter, *top, true);
+            painter.restore();
+        }
+    };
     const QString pdf = pdfNameFor(*window, platform_.now());
-    const ui::PrintOutcome outcome = platform_.printImage(window->grab().toImage(), window->windowTitle(), pdf);
+    const ui::PrintOutcome outcome = platform_.printPage(page, window->windowTitle(), pdf);
     using Kind = ui::PrintOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Printed:

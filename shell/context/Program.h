@@ -9,6 +9,7 @@
 #include <QDateTime>
 
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -83,14 +84,18 @@ public:
     StudyClock& studyClock() { return studyClock_; }
     CaseNumber& caseNumber() { return caseNumber_; }
     AnswerStore& answers() { return answers_; }
+    // Whose test this is: the identity as the record holds it, once written there.
+    const QString& learner() const { return learner_; }
+    void setLearner(const QString& identity) { learner_ = identity; }
 
     // The one place a failure reaches the learner: the "Error" message box over `over`.
     void report(QWidget* over, const Failure& failure);
 
-    // Prints an image of the window as one page; without a printer it saves the page
-    // as a PDF file in the working directory and tells the learner where. False (and
-    // the learner told) when the printer fails or the file cannot be written.
-    bool print(QWidget* window);
+    // Prints the window as one page, with the windows `over` it that are open (as the
+    // learner sees them); without a printer it saves the page as a PDF file in the
+    // working directory and tells the learner where. False (and the learner told) when
+    // the printer fails or the file cannot be written.
+    bool print(QWidget* window, const std::vector<QWidget*>& over = {});
 
 private:
     ui::Platform& platform_;
@@ -99,6 +104,7 @@ private:
     StudyClock studyClock_;
     CaseNumber caseNumber_;
     AnswerStore answers_;
+    QString learner_;
 };
 
 }  // namespace shell

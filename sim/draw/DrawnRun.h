@@ -31,6 +31,9 @@ public:
     void start();
     // The stop command's half that stops.
     void stop();
+    // The surface was cleared under a run (a resize): nothing of the old path may come
+    // back from under the moving particle.
+    void surfaceCleared() { painter_.surfaceCleared(sim_); }
 
     struct Pass {
         QRect changed;  // on the surface; empty while minimized

@@ -48,9 +48,16 @@ void PathPainter::startRun(ui::Surface& target, const model::Simulation& sim)
     followPreparation(sim);
     target_ = &target;
     spokeX_ = spokeY_ = 0;
+    surfaceCleared(sim);
+}
+
+void PathPainter::surfaceCleared(const model::Simulation& sim)
+{
+    if (!target_)
+        return;
     const ChargePictures& pics = ChargePictures::get();
     const int k = sim.chargeIndex();
-    sprite_.start(target, pics.sprite[k], pics.mask[k], ChargePictures::ShownSize, ChargePictures::ShownSize);
+    sprite_.start(*target_, pics.sprite[k], pics.mask[k], ChargePictures::ShownSize, ChargePictures::ShownSize);
 }
 
 QRgb PathPainter::shadeColour() const

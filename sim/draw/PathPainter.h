@@ -30,6 +30,11 @@ public:
     // charge saves the background at its corner. Nothing is drawn.
     void startRun(ui::Surface& target, const model::Simulation& sim);
 
+    // The surface was cleared under a run (a resize): what the sprite saved under it is
+    // the old path, so it saves the cleared ground where it stands instead, and puts
+    // nothing of the old path back when it moves on.
+    void surfaceCleared(const model::Simulation& sim);
+
     // Draws the pass the simulation has just advanced to (after advance(), before
     // finishPass(): the pass's counter is still the one before it). Nothing while the
     // window is minimized. Returns the part of the surface that changed.

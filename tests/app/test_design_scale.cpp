@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The design grows with the screen: on a 1280 x 960 screen every page is drawn at twice
-// its size, text sharp and the button row on screen; a scale the user has chosen wins.
+// The design is scaled to the screen: on a 1280 x 960 screen every page is drawn at
+// twice its size, text sharp and the button row on screen; a scale the user has chosen
+// is kept while it fits and reduced when it does not.
 #include "app/DesignScale.h"
 
 #include "app/WindowIds.h"
@@ -8,7 +9,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
+
+#include <cmath>
 
 using testing::CoursewareFixture;
 namespace win = courseware::win;
@@ -24,21 +28,42 @@ private slots:
 
 void TestDesignScale::factorFitsTheDesignIntoTheScreen_data()
 {
-    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("pixels");  // the available area in screen pixels
+    QTest::addColumn<qreal>("desktop");  // the desktop's own scale
+    QTest::addColumn<qreal>("user");  // QT_SCALE_FACTOR, 0 for none
     QTest::addColumn<qreal>("factor");
-    QTest::newRow("design screen") << QSize(640, 480) << 1.0;
-    QTest::newRow("twice as large") << QSize(1280, 960) << 2.0;
-    QTest::newRow("wide screen under a panel") << QSize(1920, 1040) << 1040 / 480.0;
-    QTest::newRow("laptop") << QSize(1366, 768) << 1.6;
-    QTest::newRow("wider only") << QSize(800, 480) << 1.0;
-    QTest::newRow("smaller: never shrunk") << QSize(320, 240) << 1.0;
+    QTest::addColumn<bool>("reduced");
+    QTest::newRow("design screen") << QSize(640, 480) << 1.0 << 0.0 << 1.0 << false;
+    QTest::newRow("twice as large") << QSize(1280, 960) << 1.0 << 0.0 << 2.0 << false;
+    QTest::newRow("wide screen under a panel") << QSize(1920, 1040) << 1.0 << 0.0 << 1040 / 480.0 << false;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 1.0 << 0.0 << 2.25 << false;
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << 1.0 << 0.0 << 800 / 480.0 << false;
+    QTest::newRow("1280 x 800 at 125 %") << QSize(1280, 800) << 1.25 << 0.0 << 640 / 480.0 << false;
+    QTest::newRow("1280 x 800 at 150 %") << QSize(1280, 800) << 1.5 << 0.0 << 800 / 1.5 / 480 << false;
+    QTest::newRow("1280 x 800 at 200 %: below 1") << QSize(1280, 800) << 2.0 << 0.0 << 400 / 480.0 << false;
+    QTest::newRow("1366 x 768 at 125 %") << QSize(1366, 768) << 1.25 << 0.0 << 1.28 << false;
+    QTest::newRow("wider only") << QSize(800, 480) << 1.0 << 0.0 << 1.0 << false;
+    QTest::newRow("smaller: shrunk to fit") << QSize(320, 240) << 1.0 << 0.0 << 0.5 << false;
+    QTest::newRow("user's factor fits") << QSize(1280, 800) << 1.0 << 1.5 << 1.5 << false;
+    QTest::newRow("user's factor too large") << QSize(1280, 800) << 1.0 << 3.0 << 800 / 480.0 << true;
+    QTest::newRow("user's factor on a 4K screen at 200 %") << QSize(3840, 2160) << 2.0 << 3.0 << 2.25 << true;
+    QTest::newRow("user's 1 on the design screen at 200 %") << QSize(640, 480) << 2.0 << 1.0 << 0.5 << true;
 }
 
 void TestDesignScale::factorFitsTheDesignIntoTheScreen()
 {
-    QFETCH(QSize, available);
+    QFETCH(QSize, pixels);
+    QFETCH(qreal, desktop);
+    QFETCH(qreal, user);
     QFETCH(qreal, factor);
-    QCOMPARE(app::designScaleFor(available), factor);
+    QFETCH(bool, reduced);
+    const app::DesignScale scale =
+        app::designScaleFor(QSizeF(pixels) / desktop, user > 0 ? std::optional<qreal>(user) : std::nullopt);
+    QCOMPARE(scale.factor, factor);
+    QCOMPARE(scale.reduced, reduced);
+    // What the learner gets: the design whole on the screen.
+    const QSizeF shown = QSizeF(640, 480) * scale.factor * desktop;
+    QVERIFY(shown.width() <= pixels.width() + 1e-9 && shown.height() <= pixels.height() + 1e-9);
 }
 
 void TestDesignScale::titleIsDrawnAtTheScreensScale()
@@ -48,9 +73,12 @@ void TestDesignScale::titleIsDrawnAtTheScreensScale()
     CoursewareFixture f;
     f.start();
     QWidget* title = f.windows().find(win::FrmJudul);
-    QCOMPARE(title->devicePixelRatioF(), expected);
+    QVERIFY2(std::abs(title->devicePixelRatioF() - expected) < 1e-4,
+             qPrintable(QString::number(title->devicePixelRatioF())));
+    QVERIFY(title->screen()->availableGeometry().contains(title->frameGeometry()));
     const QImage shot = title->grab().toImage();
-    QCOMPARE(shot.size(), title->size() * expected);
+    QVERIFY(std::abs(shot.width() - title->width() * expected) <= 1);
+    QVERIFY(std::abs(shot.height() - title->height() * expected) <= 1);
 
     // The title's letters are drawn at the screen's own density: were they a scaled-up
     // picture, every pair of pixel rows across them would be alike.

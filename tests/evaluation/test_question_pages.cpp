@@ -54,6 +54,9 @@ private slots:
     void pageBackgroundHidesThePageButFigureSignsDoNothing();
     void piSignsAreShownAndChooseTheirOption();
     void onlyPictureTwoShowsThePathForTheFiguresFields();
+    void printingTheTestPageShowsTheOpenQuestion();
+    void optionsAreWholeAndLegible_data();
+    void optionsAreWholeAndLegible();
 };
 
 void TestQuestionPages::everyQuestionsKey_data()
@@ -97,32 +100,46 @@ void TestQuestionPages::answerClickRules_data()
         << Clicks{question(7), option(d, 4), option(d, 2)} << QStringList{changed7} << 1 << d << QList<int>{2, 7};
     QTest::newRow("the same again") << Clicks{question(7), option(d, 4), option(d, 2), option(d, 2)}
                                     << QStringList{changed7} << 2 << d << QList<int>{2, 7};
-    // The memory holds the option, the warning compares the clicked part.
+    // A repeat click on the chosen option, on whichever of its parts, is no change.
     QTest::newRow("exponent of the chosen option")
-        << Clicks{question(7), option(d, 4), option(d, 9)} << QStringList{changed7} << 0 << d << QList<int>{4, 9};
+        << Clicks{question(7), option(d, 4), option(d, 9)} << QStringList{} << 0 << d << QList<int>{4, 9};
     QTest::newRow("main part after its exponent")
         << Clicks{question(7), option(d, 9), option(d, 4)} << QStringList{} << 0 << d << QList<int>{4, 9};
+    QTest::newRow("exponent of another option")
+        << Clicks{question(7), option(d, 4), option(d, 7)} << QStringList{changed7} << 1 << d << QList<int>{2, 7};
     const WinId j = courseware::win::FrmIsi51j;
     QTest::newRow("denominator chooses its option")
         << Clicks{question(12), option(j, 6)} << QStringList{} << 0 << j << QList<int>{1, 6};
     const WinId q = courseware::win::FrmIsi51q;
     const QString changed15 = QStringLiteral("Anda telah mengubah jawaban Soal  15");
-    QTest::newRow("three parts: another part warns") << Clicks{question(15), option(q, 12), option(q, 7)}
-                                                     << QStringList{changed15} << 0 << q << QList<int>{2, 7, 12};
+    QTest::newRow("three parts: another part of the chosen option")
+        << Clicks{question(15), option(q, 12), option(q, 7)} << QStringList{} << 0 << q << QList<int>{2, 7, 12};
+    QTest::newRow("three parts: another option") << Clicks{question(15), option(q, 12), option(q, 8)}
+                                                 << QStringList{changed15} << 1 << q << QList<int>{3, 8, 13};
     QTest::newRow("three parts: the same part")
         << Clicks{question(15), option(q, 12), option(q, 12)} << QStringList{} << 0 << q << QList<int>{2, 7, 12};
     const WinId k = courseware::win::FrmIsi51k;
+    // A change back to what the caption memory holds does not warn; a picture click does.
     QTest::newRow("picture and caption keep their own memories")
-        << Clicks{question(5), picture(3), picture(2), option(k, 2)}
-        << QStringList{QStringLiteral("Anda mengubah jawaban Soal  5"),
-                       QStringLiteral("Anda telah mengubah jawaban Soal  5")}
-        << 1 << k << QList<int>{2};
+        << Clicks{question(5), option(k, 2), picture(3), option(k, 2), picture(4)}
+        << QStringList{QStringLiteral("Anda mengubah jawaban Soal  5"), QStringLiteral("Anda mengubah jawaban Soal  5")}
+        << 2 << k << QList<int>{4};
+    QTest::newRow("picture of the chosen caption")
+        << Clicks{question(5), option(k, 2), picture(2)} << QStringList{} << 0 << k << QList<int>{2};
     QTest::newRow("picture marks its caption")
         << Clicks{question(5), picture(4)} << QStringList{} << 1 << k << QList<int>{4};
     const WinId a = courseware::win::FrmIsi51a;
+    // The memory is the page's, so changing question 1 to what question 2 was given does
+    // not warn, and going back to question 1's own answer is a repeat.
     QTest::newRow("trajectory page: one memory for four questions")
-        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 1)}
-        << QStringList{QStringLiteral("Anda telah mengubah jawaban Soal  1")} << 0 << a << QList<int>{1};
+        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 3)} << QStringList{} << 1
+        << a << QList<int>{3};
+    QTest::newRow("trajectory page: a repeat after another question")
+        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 1)} << QStringList{} << 0
+        << a << QList<int>{1};
+    QTest::newRow("trajectory page: a change")
+        << Clicks{question(1), option(a, 1), question(2), option(a, 3), question(1), option(a, 2)}
+        << QStringList{QStringLiteral("Anda telah mengubah jawaban Soal  1")} << 1 << a << QList<int>{2};
     QTest::newRow("statements") << Clicks{question(13),
                                           option(courseware::win::FrmIsi51l, 3),
                                           option(courseware::win::FrmIsi51l, 5)}
@@ -310,6 +327,117 @@ void TestQuestionPages::onlyPictureTwoShowsThePathForTheFiguresFields()
         const bool rightOfStart = pathX >= start.x() - 3;
         QVERIFY2((downwards && rightOfStart) == (i == 2), qPrintable(QStringLiteral("picture %1").arg(i)));
     }
+}
+
+void TestQuestionPages::printingTheTestPageShowsTheOpenQuestion()
+{
+    // "&Print" on the test page prints what the learner sees: the question page over it.
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, 7);
+    f.click(courseware::win::FrmIsi51d, "LabOP_4");
+    f.click(courseware::win::FrmIsi5, "ComPrint");
+    QCOMPARE(f.platform().printed.size(), 1);
+    const QImage printed = f.platform().printed.front();
+    QWidget* test = f.windows().find(courseware::win::FrmIsi5);
+    QWidget* question = f.windows().find(courseware::win::FrmIsi51d);
+    QCOMPARE(printed.size(), test->size());
+    const QPoint at = question->mapToGlobal(QPoint(0, 0)) - test->mapToGlobal(QPoint(0, 0));
+    const QImage shown = question->grab().toImage();
+    QCOMPARE(printed.copy(QRect(at, shown.size())).convertToFormat(QImage::Format_RGB32),
+             shown.convertToFormat(QImage::Format_RGB32));
+    // And the question page is still in front, shown.
+    QVERIFY(f.isShown(courseware::win::FrmIsi51d));
+}
+
+void TestQuestionPages::optionsAreWholeAndLegible_data()
+{
+    QTest::addColumn<int>("q");
+    for (int q : {1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+        QTest::addRow("question %d", q) << q;
+}
+
+namespace {
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120;
+}
+}  // namespace
+
+void TestQuestionPages::optionsAreWholeAndLegible()
+{
+    // What the learner sees of each option on the page as shown: a click on the middle
+    // of its main part lands on that part, its underline or fraction bar is whole, and
+    // its exponent or denominator is drawn large enough to read.
+    QFETCH(int, q);
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    openQuestion(f, q);
+    const QuestionKey& key = kKeys[q - 1];
+    QWidget* page = f.windows().find(key.page);
+    QVERIFY(page && page->isVisible());
+    const QImage shot = page->grab().toImage();
+    const int first = key.page == courseware::win::FrmIsi51a ? 0 : 1;
+    for (int o = first; o < first + 5; ++o) {
+        auto* main = f.control<QLabel>(key.page, name("LabOP_", o));
+        QVERIFY(main);
+        const QByteArray where = name("LabOP_", o);
+        // Only a part of the same option that stands in line in its text, the pi sign
+        // between "2" and "m", may take the middle instead.
+        QWidget* centre = page->childAt(main->geometry().center());
+        const bool inLine = centre && centre->property("anchor").toByteArray() == where
+            && centre->property("placement").toString().startsWith(QLatin1String("inline"));
+        QVERIFY2(centre == main || inLine, where + " is under " + (centre ? centre->objectName().toUtf8() : "nothing"));
+
+        // Underline rows: where the main part alone draws a red line across most of
+        // its text. Each of those pixels must still be red on the page.
+        if (main->font().underline()) {
+            const QImage alone = main->grab().toImage();
+            int underlineRows = 0;
+            for (int y = 0; y < alone.height(); ++y) {
+                int red = 0;
+                for (int x = 0; x < alone.width(); ++x)
+                    red += isRed(alone.pixel(x, y));
+                if (red < alone.width() * 3 / 4)
+                    continue;
+                ++underlineRows;
+                for (int x = 0; x < alone.width(); ++x)
+                    if (isRed(alone.pixel(x, y)))
+                        QVERIFY2(isRed(shot.pixel(main->pos() + QPoint(x, y))),
+                                 where + " underline at " + QByteArray::number(x) + ", " + QByteArray::number(y));
+            }
+            QVERIFY2(underlineRows > 0, where);
+        }
+    }
+    // Second and third parts: at least 8 px of letters from top to bottom where they
+    // have a digit or a capital, as they show through whatever lies over them.
+    for (int i = 6; i <= 15; ++i) {
+        auto* part = page->findChild<QLabel*>(QLatin1String(name("LabOP_", i)));
+        if (!part || !part->isVisible() || part->property("placement").toString().isEmpty())
+            continue;
+        const QRegion shown = (part->mask().isEmpty() ? QRegion(part->rect()) : part->mask()).translated(part->pos());
+        int top = shot.height(), bottom = -1;
+        for (const QRect& r : shown)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (isRed(shot.pixel(x, y)) && page->childAt(x, y) == part) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+        const QString text = part->text();
+        const bool tall = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c.isUpper(); });
+        QVERIFY2(bottom >= top, name("LabOP_", i));
+        if (tall)
+            QVERIFY2(bottom - top + 1 >= 8,
+                     name("LabOP_", i) + " is " + QByteArray::number(bottom - top + 1) + " px high");
+    }
+    // The question's text, its exponents included, fits its box.
+    if (auto* text = page->findChild<QLabel*>(QStringLiteral("Text1")))
+        QVERIFY2(
+            text->heightForWidth(text->width()) <= text->height(),
+            qPrintable(text->objectName() + QStringLiteral(" needs %1 px").arg(text->heightForWidth(text->width()))));
 }
 
 QTEST_MAIN(TestQuestionPages)

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace testing;
@@ -159,6 +162,13 @@ void TestScoring::scoring()
     QVERIFY(f.control(courseware::win::FrmIsi6, "Label4")->x() > scoreBox->geometry().right());
     QCOMPARE(text(f, "Text3"), QStringLiteral("00:07:42"));
     QCOMPARE(text(f, "Text6"), grade);
+    // The message on one line, above "Hasil pekerjaan Anda".
+    auto* message = f.control<QPlainTextEdit>(courseware::win::FrmIsi6, "Text6");
+    const QTextLayout* layout = message->document()->firstBlock().layout();
+    QCOMPARE(layout->lineCount(), 1);
+    QVERIFY(layout->lineAt(0).naturalTextWidth() <= message->viewport()->width());
+    QVERIFY(message->geometry().bottom() < f.control(courseware::win::FrmIsi6, "Label7")->y());
+    QCOMPARE(f.control<QLabel>(courseware::win::FrmIsi6, "LabNama")->text(), QStringLiteral("Ani"));
     for (int q = 1; q <= 15; ++q) {
         auto* item = f.control<QLabel>(courseware::win::FrmIsi6, name("Label1_", q));
         const bool isRight = right.contains(q);
@@ -225,6 +235,7 @@ void TestScoring::twoLearnersInARowGetSeparateBlocks()
                  + kAllWrong + "\r\nwaktu test : 00:00:00\r\n");
     QCOMPARE(text(f, "Text1"), QStringLiteral(" 0"));
     QCOMPARE(f.control<QLabel>(courseware::win::FrmIsi6, "Label1_1")->text(), QStringLiteral("salah"));
+    QCOMPARE(f.control<QLabel>(courseware::win::FrmIsi6, "LabNama")->text(), QStringLiteral("Budi"));
 }
 
 void TestScoring::secondScoreAppendsAgain()

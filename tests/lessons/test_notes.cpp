@@ -95,6 +95,7 @@ private slots:
     void notesSitWhereDesigned_data();
     void notesSitWhereDesigned();
     void pageTwoForwardHidesItsNotes();
+    void pageTwoLinkStaysBesideItsNotes();
     void testClosesTheLessonNotes();
 };
 
@@ -441,6 +442,30 @@ void TestNotes::testClosesTheLessonNotes()
             open.append(note);
     // The two notes the test's list leaves out stay open behind the test.
     QCOMPARE(open, (QList<WinId>{win::FrmIsi11, win::Frmisi1311}));
+}
+
+void TestNotes::pageTwoLinkStaysBesideItsNotes()
+{
+    // "gaya yang mengarah kesamping" starts its line at the page's left margin, so with
+    // its note and that note's own note open, part of it is still there to click.
+    CoursewareFixture f;
+    f.start();
+    f.windows().show(win::FrmIsi1);
+    CoursewareFixture::settle();
+    clickLink(f, win::FrmIsi1, "Label3");
+    clickLink(f, win::FrmIsi13, "Label10");
+    QVERIFY(f.isShown(win::FrmIsi13));
+    QVERIFY(f.isShown(win::FrmIsi132));
+    QWidget* link = named(f, win::FrmIsi1, "Label3");
+    QVERIFY(std::abs(link->x() - 54) <= 2);
+    QRegion free(QRect(link->mapToGlobal(QPoint(0, 0)), link->size()));
+    for (WinId note : {win::FrmIsi13, win::FrmIsi132})
+        free -= f.windows().find(note)->frameGeometry();
+    QVERIFY(!free.isEmpty());
+    f.windows().hide(win::FrmIsi13);
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->mapFromGlobal(free.boundingRect().center()));
+    CoursewareFixture::settle();
+    QVERIFY(f.isShown(win::FrmIsi13));
 }
 
 QTEST_MAIN(TestNotes)

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "&Print" on a machine without a printer: the page lands as a one-page PDF beside
-// IDENT.DAT and the learner is told where.
+// IDENT.DAT, on paper a printer takes, with its texts as text, and the learner is told
+// where.
 #include "tests/support/CoursewareFixture.h"
 
 #include "app/WindowIds.h"
 
+#include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
+
+#include <cmath>
 
 using testing::CoursewareFixture;
 using testing::RecordingPlatform;
@@ -70,23 +76,42 @@ private slots:
 
 void TestPrint::noPrinterSavesTheWindowAsOnePdfPage_data()
 {
-    QTest::addColumn<bool>("pastTheTitle");
+    QTest::addColumn<int>("page");  // 0 the title, 1 the contents, 2 the lesson page 2
     QTest::addColumn<QString>("file");
-    QTest::newRow("title") << false << QStringLiteral("cetak-judul-20261222-090000.pdf");
-    QTest::newRow("contents") << true << QStringLiteral("cetak-isi-20261222-090000.pdf");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSizeF>("paper");  // landscape, in points
+    QTest::addColumn<QString>("text");  // a text the page shows, found as text in the file
+    const QSizeF a4(841.89, 595.28);
+    const QSizeF letter(792, 612);
+    QTest::newRow("title") << 0 << QStringLiteral("cetak-judul-20261222-090000.pdf") << "id_ID" << a4
+                           << "Isikan identitas anda";
+    QTest::newRow("contents, on Letter") << 1 << QStringLiteral("cetak-isi-20261222-090000.pdf") << "en_US" << letter
+                                         << "Gerak Muatan dalam Medan Magnet";
+    QTest::newRow("lesson page") << 2 << QStringLiteral("cetak-isi1-20261222-090000.pdf") << "id_ID" << a4
+                                 << "Medan magnet adalah medan vektor";
 }
 
 void TestPrint::noPrinterSavesTheWindowAsOnePdfPage()
 {
-    QFETCH(bool, pastTheTitle);
+    QFETCH(int, page);
     QFETCH(QString, file);
+    QFETCH(QString, locale);
+    QFETCH(QSizeF, paper);
+    QFETCH(QString, text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
     CoursewareFixture f;
     f.start();
-    const ui::WinId page = pastTheTitle ? win::FrmIsi : win::FrmJudul;
-    if (pastTheTitle)
+    const ui::WinId id = page == 0 ? win::FrmJudul : page == 1 ? win::FrmIsi : win::FrmIsi1;
+    if (page > 0)
         f.confirmIdentity(QStringLiteral("Ani"));
+    if (page == 2) {
+        f.windows().show(id);
+        CoursewareFixture::settle();
+    }
     f.platform().printer = RecordingPlatform::Printer::Missing;
-    f.click(page, "ComPrint");
+    f.click(id, "ComPrint");
+    QLocale::setDefault(before);
 
     QCOMPARE(f.platform().messages.size(), 1);
     const auto& message = f.platform().messages.front();
@@ -94,13 +119,22 @@ void TestPrint::noPrinterSavesTheWindowAsOnePdfPage()
     QCOMPARE(message.title, QStringLiteral("Help"));
     QCOMPARE(message.text, helpText(file));
 
-    const QSize window = f.windows().find(page)->size();
+    // One sheet of the locale's paper, turned to the window's shape.
     const PdfPages pdf = readPdf(file);
-    // One page as large as the window on a 96 dpi screen, the window's pixels on it.
-    QCOMPARE(pdf.pages, QList<QSizeF>{QSizeF(window) * 0.75});
-    QCOMPARE(pdf.images, QList<QSize>{window});
+    QCOMPARE(pdf.pages.size(), 1);
+    QVERIFY2(std::abs(pdf.pages[0].width() - paper.width()) < 1 && std::abs(pdf.pages[0].height() - paper.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2").arg(pdf.pages[0].width()).arg(pdf.pages[0].height())));
+    // Its words are text a reader can select and search, not pixels.
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("no pdftotext (poppler-utils) to read the text back");
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    QVERIFY(extract.waitForFinished());
+    const QString words = QString::fromUtf8(extract.readAllStandardOutput()).simplified();
+    QVERIFY2(words.contains(text), qPrintable(words.left(400)));
     QVERIFY(f.platform().printed.isEmpty());
-    QVERIFY(f.isShown(page));
+    QVERIFY(f.isShown(id));
 }
 
 void TestPrint::secondPrintoutInTheSameSecondKeepsTheFirst()
@@ -188,7 +222,7 @@ void TestPrint::pdfIsNeverWrittenThroughALink()
     QVERIFY(QFile::link(target, pdf));
     QImage page(40, 30, QImage::Format_RGB32);
     page.fill(Qt::white);
-    const ui::PrintOutcome outcome = ui::savePdfPage(page, QStringLiteral("Judul"), pdf);
+    const ui::PrintOutcome outcome = ui::savePdfPage({page, {}}, QStringLiteral("Judul"), pdf);
     QCOMPARE(outcome.kind, ui::PrintOutcome::Kind::PdfFailed);
     QVERIFY(!outcome.reason.isEmpty());
     QVERIFY(!QFileInfo::exists(target));

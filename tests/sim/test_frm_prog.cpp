@@ -52,6 +52,8 @@ private slots:
     void panelLayoutPerArrangement();
     void sliderShowsValueAndFeedsTheRun_data();
     void sliderShowsValueAndFeedsTheRun();
+    void valueLabelsShowTheirSlidersExtremes_data();
+    void valueLabelsShowTheirSlidersExtremes();
     void resetSetsSlidersInOrderAndLeavesChoices();
     void openingThePanelTwiceSavesTheBackgroundOnce();
     void shrinkingClampsThePositionAndMovesTheCharge();
@@ -67,6 +69,8 @@ private slots:
     void clearRemovesThePath();
     void exitDuringARun();
     void minimizedRunDrawsNothingAndRestoreStartsAgain();
+    void resizeDuringARunLeavesNoDotOfTheOldPath_data();
+    void resizeDuringARunLeavesNoDotOfTheOldPath();
     void printIdleAndRunning_data();
     void printIdleAndRunning();
     void shadingStyleDrawsDiscsAndHatches();
@@ -219,6 +223,51 @@ void TestFrmProg::sliderShowsValueAndFeedsTheRun()
         // Below the plane: the light shadow in place of the dark one.
         QVERIFY(s.c("PicShadow_0")->isVisible());
         QVERIFY(!s.c("PicShadow_1")->isVisible());
+    }
+}
+
+void TestFrmProg::valueLabelsShowTheirSlidersExtremes_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("design size") << QSize(552, 372);
+    QTest::newRow("large window: wider position ranges") << QSize(1100, 760);
+}
+
+void TestFrmProg::valueLabelsShowTheirSlidersExtremes()
+{
+    // Every value a slider can reach is read in full: "-248" is not cut to "-24".
+    QFETCH(QSize, client);
+    Sim s(3, client);
+    s.openPanel();
+    const std::pair<const char*, const char*> pairs[] = {{"HScrollBz", "LabValBz"},
+                                                         {"HScrollEx", "LabValEx"},
+                                                         {"HScrollEy", "LabValEy"},
+                                                         {"HScrollEz", "LabValEz"},
+                                                         {"HScrollX", "LabValX"},
+                                                         {"HScrollY", "LabValY"},
+                                                         {"HScrollZ", "LabValZ"},
+                                                         {"HScrollvx", "LabValvx"},
+                                                         {"HScrollvy", "LabValvy"},
+                                                         {"HScrollvz", "LabValvz"}};
+    for (const auto& [sliderName, labelName] : pairs) {
+        QScrollBar* bar = s.slider(sliderName);
+        auto* label = s.c<QLabel>(labelName);
+        for (int v : {bar->minimum(), bar->maximum(), (bar->minimum() + bar->maximum()) / 3}) {
+            bar->setValue(v);
+            if (bar->value() != v)
+                continue;  // the panel check may keep the charge clear of the panel
+            // Cut text reaches the last column inside the label's frame.
+            const QImage image = label->grab().toImage();
+            const QRect inside = label->contentsRect();
+            const QRgb ground = image.pixel(inside.right(), inside.top());
+            bool clear = true;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                clear = clear && image.pixel(inside.right(), y) == ground;
+            const QByteArray what = QByteArray(labelName) + " \"" + label->text().toUtf8() + "\"";
+            QVERIFY2(clear, what + " is cut by its label");
+            QVERIFY2(bar->x() >= label->geometry().right(), what + " runs under its slider");
+            QVERIFY2(label->parentWidget()->rect().contains(bar->geometry()), what);
+        }
     }
 }
 
@@ -554,6 +603,46 @@ void TestFrmProg::minimizedRunDrawsNothingAndRestoreStartsAgain()
             QCOMPARE(scene.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu);
     s.passes(10);
     QCOMPARE(s.state().StepCount, 10);
+}
+
+void TestFrmProg::resizeDuringARunLeavesNoDotOfTheOldPath_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("larger") << QSize(640, 440);
+    QTest::newRow("smaller") << QSize(500, 350);
+}
+
+void TestFrmProg::resizeDuringARunLeavesNoDotOfTheOldPath()
+{
+    QFETCH(QSize, client);
+    Sim s;
+    s.slider("HScrollBz")->setValue(100);
+    s.slider("HScrollvx")->setValue(300);
+    s.openPanel();
+    s.closePanel();
+    s.click("ComDemo");
+    s.passes(100);
+    s.w->resize(client);
+    CoursewareFixture::settle();
+    QVERIFY(s.w->simulation().running());
+    const int passes = 3;
+    s.passes(passes);
+    // The run starts afresh from its start point: what is black in the area now is the
+    // dots of these passes and the moving particle, nothing of the path before.
+    const ui::Surface& scene = s.w->scene();
+    const QSize area = s.c("DrawBg")->size();
+    QRect black;
+    int dots = 0;
+    for (int y = 8; y < 8 + area.height(); ++y)
+        for (int x = 8; x < 8 + area.width(); ++x)
+            if ((scene.pixel(x, y) & 0xFFFFFF) == 0) {
+                black |= QRect(x, y, 1, 1);
+                ++dots;
+            }
+    const QSize particle = s.c("PicCharge_0")->size();
+    QVERIFY2(black.width() <= particle.width() + passes * 4 && black.height() <= particle.height() + passes * 4,
+             qPrintable(QStringLiteral("black pixels over %1 x %2").arg(black.width()).arg(black.height())));
+    QVERIFY(dots > 0);
 }
 
 void TestFrmProg::printIdleAndRunning_data()

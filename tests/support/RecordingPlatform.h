@@ -24,14 +24,14 @@ public:
     }
     // A missing printer writes the real PDF file, as the desktop would.
     enum class Printer { Ready, Missing, Failing };
-    ui::PrintOutcome printImage(const QImage& image, const QString& jobName, const QString& pdfPath) override
+    ui::PrintOutcome printPage(const ui::PrintPage& page, const QString& jobName, const QString& pdfPath) override
     {
         switch (printer) {
         case Printer::Ready:
-            printed.append(image);
+            printed.append(page.image);
             return {};
         case Printer::Missing:
-            return ui::savePdfPage(image, jobName, pdfPath);
+            return ui::savePdfPage(page, jobName, pdfPath);
         case Printer::Failing:
             return {ui::PrintOutcome::Kind::PrinterFailed, printerName, {}};
         }
