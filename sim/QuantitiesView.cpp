@@ -18,9 +18,9 @@ QString F(std::optional<double> value)
     return QString::fromStdString(model::Figure(value));
 }
 
-QLabel* Heading(const QString& text, QWidget* parent)
+QLabel* Heading(QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -32,7 +32,6 @@ QLabel* Heading(const QString& text, QWidget* parent)
 QuantitiesView::QuantitiesView(QWidget* drawingArea) : QFrame(drawingArea)
 {
     setObjectName(QStringLiteral("FrameBesaran"));
-    setAccessibleName(tr("Besaran"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     QPalette pale = palette();
@@ -42,23 +41,33 @@ QuantitiesView::QuantitiesView(QWidget* drawingArea) : QFrame(drawingArea)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 4, 6, 6);
     column->setSpacing(1);
-    column->addWidget(Heading(tr("Besaran menurut rumus (satuan program)"), this));
+    std::size_t heading = 0;
     for (int i = 0; i < LineCount; ++i) {
-        if (i == LiveTime)
-            column->addWidget(Heading(tr("Saat ini"), this));
-        if (i == MeasuredRadius)
-            column->addWidget(Heading(tr("Terukur pada lintasan (satu putaran)"), this));
+        if (i == Charge || i == LiveTime || i == MeasuredRadius) {
+            headings_[heading] = Heading(this);
+            column->addWidget(headings_[heading++]);
+        }
         lines_[i] = new QLabel(this);
         lines_[i]->setTextFormat(Qt::PlainText);
         column->addWidget(lines_[i]);
     }
-    ComSimpan = new QPushButton(tr("Si&mpan"), this);
+    ComSimpan = new QPushButton(this);
     ComSimpan->setObjectName(QStringLiteral("ComSimpan"));
-    ComSimpan->setAccessibleDescription(tr("Menyimpan lintasan sebagai data CSV dan gambar PNG di folder catatan"));
     column->addSpacing(3);
     column->addWidget(ComSimpan, 0, Qt::AlignLeft);
+    setTexts();
     move(4, 4);
     hide();
+}
+
+void QuantitiesView::setTexts()
+{
+    setAccessibleName(tr("Besaran"));
+    headings_[0]->setText(tr("Besaran menurut rumus (satuan program)"));
+    headings_[1]->setText(tr("Saat ini"));
+    headings_[2]->setText(tr("Terukur pada lintasan (satu putaran)"));
+    ComSimpan->setText(tr("Si&mpan"));
+    ComSimpan->setAccessibleDescription(tr("Menyimpan lintasan sebagai data CSV dan gambar PNG di folder catatan"));
 }
 
 void QuantitiesView::refresh(const model::Simulation& sim, const model::PathMeasure& measure)

@@ -27,6 +27,9 @@ public:
     // Every figure from the simulation and the measurement as they stand.
     void refresh(const model::Simulation& sim, const model::PathMeasure& measure);
 
+    // The texts that do not change with the run: headings, the button, the names.
+    void setTexts();
+
     QPushButton* saveButton() const { return ComSimpan; }
 
 private:
@@ -47,6 +50,7 @@ private:
         LineCount
     };
     std::array<QLabel*, LineCount> lines_{};
+    std::array<QLabel*, 3> headings_{};  // formulas, now, measured
     QPushButton* ComSimpan = nullptr;
 };
 
