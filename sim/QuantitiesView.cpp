@@ -87,7 +87,9 @@ void QuantitiesView::refresh(const model::Simulation& sim, const model::PathMeas
     lines_[Drift]->setText(q.driftAngle
                                ? tr("drift vd = E×B / B² = %1, arah %2° dari +x").arg(F(q.driftSize), F(q.driftAngle))
                                : tr("drift vd = E×B / B² = %1").arg(F(q.driftSize)));
-    lines_[Acceleration]->setText(tr("percepatan a = q·E / m = %1").arg(F(q.accSize)));
+    lines_[Acceleration]->setText(
+        q.accSize ? tr("percepatan a = q·E / m = %1 (%2, %3, %4)").arg(F(q.accSize), F(q.accX), F(q.accY), F(q.accZ))
+                  : tr("percepatan a = q·E / m = %1").arg(F(q.accSize)));
     lines_[Energy]->setText(tr("energi kinetik awal Ek = ½·m·v² = %1").arg(F(q.energy)));
 
     const model::LiveValues live = model::LiveFor(sim);

@@ -203,7 +203,8 @@ void TestBesaran::viewSaysWhatTheFormulasSay()
     lines = ViewLines(s);
     QVERIFY(HasLine(lines, QStringLiteral("r = m\u00b7v\u22a5 / (|q|\u00b7B) = \u2014")));
     QVERIFY(HasLine(lines, QStringLiteral("T = 2\u03c0\u00b7m / (|q|\u00b7B) = \u2014 (\u2014 langkah)")));
-    QVERIFY(HasLine(lines, QStringLiteral("percepatan a = q\u00b7E / m = 0.1067")));
+    // The negative charge is pushed against E.
+    QVERIFY(HasLine(lines, QStringLiteral("percepatan a = q\u00b7E / m = 0.1067 (0, -0.1067, 0)")));
     for (const QString& line : lines)
         QVERIFY2(!line.contains(QLatin1String("nan"), Qt::CaseInsensitive)
                      && !line.contains(QLatin1String("inf"), Qt::CaseInsensitive),
