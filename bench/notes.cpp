@@ -1,105 +1,108 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opening a lesson window: time from the link word's show to a painted window, for the
-// pages 2 to 4 and each note (its form, paragraphs, diagram and trajectory picture
-// made afresh each time, as after a close), and the making of each trajectory picture
-// alone. Median and slowest of N opens; it prints figures and never fails on them.
+// Opening a note as a learner sees it: a click on a link word of a lesson page, until the
+// X server shows the note's final pixels (the note made afresh each time, as after a
+// close), next to a plain Qt program that makes and shows a small text window on a
+// click, interleaved in one run; then the making of each trajectory picture alone. It
+// prints figures and never fails on them.
 //
-// Run:
-//   QT_QPA_PLATFORM=offscreen ./build/bench/bench_notes [--runs N]
+// Run on an X server with a window manager, e.g.:
+//   Xvfb :9 -screen 0 1920x1080x24 & DISPLAY=:9 openbox &
+//   DISPLAY=:9 ./build/bench/bench_notes [--runs N]
 
 #include "app/Courseware.h"
 #include "app/WindowIds.h"
+#include "bench/BareNote.h"
+#include "bench/Harness.h"
+#include "bench/Trials.h"
 #include "lessons/TrajectoryPicture.h"
-#include "shell/context/Program.h"
-#include "ui/Fonts.h"
-#include "ui/QtPlatform.h"
-#include "ui/Window.h"
-#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <functional>
-#include <vector>
 
 namespace {
 
-struct Figures {
-    double median;
-    double slowest;
+namespace win = courseware::win;
+
+struct Link {
+    const char* name;
+    ui::WinId page;
+    const char* word;
+    ui::WinId note;
 };
 
-Figures measure(int runs, const std::function<void()>& once)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        once();
-        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
-}
+// clang-format off
+const Link kLinks[] = {
+    {"note FrmIsi11", win::FrmIsi1, "Label33", win::FrmIsi11},
+    {"note FrmIsi12", win::FrmIsi1, "Label1_0", win::FrmIsi12},
+    {"note FrmIsi13", win::FrmIsi1, "Label3", win::FrmIsi13},
+    {"note FrmIsi14", win::FrmIsi1, "Label6", win::FrmIsi14},
+    {"note FrmIsi21", win::FrmIsi2, "Label9", win::FrmIsi21},
+    {"note FrmIsi22", win::FrmIsi2, "Label11", win::FrmIsi22},
+    {"note FrmIsi23", win::FrmIsi2, "Label10", win::FrmIsi23},
+};
+// clang-format on
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    app::prepareStart(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::installFontSubstitutions();
-    int runs = 20;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(1, std::atoi(argv[i + 1]));
+    app::configureApplication();
+    const int runs = bench::runsArgument(argc, argv, 10);
+    auto screen = bench::XScreen::open();
+    if (!screen)
+        return 1;
+    bench::Courseware courseware;
+    auto& windows = courseware.windows();
+    windows.close(win::FrmJudul);
+    bench::BareNotes bare;
 
-    QTemporaryDir dir;  // the courseware's record file must not land anywhere that matters
-    QDir::setCurrent(dir.path());
-    ui::QtPlatform platform;
-    shell::Program program(platform);
-    app::startCourseware(program);
-    auto& windows = program.windows();
+    std::vector<bench::Scenario> scenarios;
+    scenarios.emplace_back(
+        "bare note",
+        "",
+        [&] { bare.showPage(); },
+        [&] { return bench::screenCentre(bare.word()); },
+        nullptr,
+        [&] { bare.hide(); });
+    for (const Link& link : kLinks)
+        scenarios.emplace_back(
+            link.name,
+            "bare note",
+            [&windows, link] {
+                windows.close(link.note);
+                windows.show(link.page);
+            },
+            [&courseware, link] { return bench::screenCentre(courseware.control(link.page, link.word)); },
+            nullptr,
+            [&windows, link] { windows.close(link.note); });
+    const clockid_t gui = bench::currentThreadClock();
+    const int result = bench::runDriven(application, [&] {
+        bench::Trials trials(*screen, gui);
+        if (!trials.runBlocks(scenarios, runs))
+            return 1;
+        bench::Trials::print(scenarios, "notes, first open");
+        return 0;
+    });
 
-    namespace win = courseware::win;
-    std::printf("%-12s %10s %10s   (%d opens)\n", "window", "median ms", "slowest ms", runs);
-    for (ui::WinId id : {win::FrmIsi1,
-                         win::FrmIsi2,
-                         win::FrmIsi3,
-                         win::FrmIsi11,
-                         win::FrmIsi12,
-                         win::FrmIsi13,
-                         win::FrmIsi131,
-                         win::Frmisi1311,
-                         win::FrmIsi132,
-                         win::FrmIsi14,
-                         win::FrmIsi21,
-                         win::FrmIsi211,
-                         win::FrmIsi22,
-                         win::FrmIsi23}) {
-        const Figures f = measure(runs, [&] {
-            windows.show(id);
-            windows.find(id)->grab();
-            windows.close(id);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        });
-        std::printf("%-12s %10.2f %10.2f\n", qPrintable(win::name(id)), f.median, f.slowest);
-    }
     using lessons::Trajectory;
     const std::pair<const char*, Trajectory> pictures[] = {{"cyclotron", Trajectory::Cyclotron},
                                                            {"parabola", Trajectory::Parabola},
                                                            {"helix", Trajectory::Helix},
                                                            {"cycloid", Trajectory::Cycloid}};
-    std::printf("\n%-12s %10s %10s\n", "picture", "median ms", "slowest ms");
+    std::printf("\n%-12s %10s   (making the picture alone, in the program)\n", "picture", "median ms");
     for (const auto& [name, which] : pictures) {
-        const Figures f = measure(runs, [&] { lessons::trajectoryPicture(which); });
-        std::printf("%-12s %10.2f %10.2f\n", name, f.median, f.slowest);
+        std::vector<double> ms;
+        for (int i = 0; i < runs; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            lessons::trajectoryPicture(which);
+            ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        }
+        std::printf("%-12s %10.2f\n", name, bench::median(ms));
     }
-    windows.end();
-    return 0;
+    return result;
 }

@@ -1,92 +1,100 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Question-page benchmark: how long the learner waits for a question page the first
-// time its label is clicked (the page is built from its form, and the path pictures are
-// run through the simulation model then), and how long a page takes when it is shown
-// again. It prints figures and never fails on them.
+// Question pages as a learner sees them: a click on a question's label on the test page,
+// until the X server shows the question page's final pixels, the first time (the page
+// is made from its form, its path pictures run through the simulation model) and again;
+// next to a plain Qt program that makes and shows a small text window on a click,
+// interleaved in one run. It prints figures and never fails on them.
 //
-// Run:
-//   QT_QPA_PLATFORM=offscreen ./build/bench/bench_question_pages [--runs N]
+// Run on an X server with a window manager, e.g.:
+//   Xvfb :9 -screen 0 1920x1080x24 & DISPLAY=:9 openbox &
+//   DISPLAY=:9 ./build/bench/bench_question_pages [--runs N]
 
-#include "evaluation/EvaluationWindows.h"
-
+#include "app/Courseware.h"
 #include "app/WindowIds.h"
-#include "shell/context/Program.h"
-#include "ui/Fonts.h"
-#include "ui/QtPlatform.h"
-#include "ui/Window.h"
-#include "ui/WindowRegistry.h"
+#include "bench/BareNote.h"
+#include "bench/Harness.h"
+#include "bench/Trials.h"
+#include "ui/LinkLabel.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
+#include <string>
 
 namespace {
 
+namespace win = courseware::win;
+
 // clang-format off
-const std::pair<const char*, ui::WinId> kPages[] = {
-    {"FrmIsi51a", courseware::win::FrmIsi51a},
-    {"FrmIsi51c", courseware::win::FrmIsi51c},
-    {"FrmIsi51d", courseware::win::FrmIsi51d},
-    {"FrmIsi51e", courseware::win::FrmIsi51e},
-    {"FrmIsi51f", courseware::win::FrmIsi51f},
-    {"FrmIsi51g", courseware::win::FrmIsi51g},
-    {"FrmIsi51h", courseware::win::FrmIsi51h},
-    {"FrmIsi51j", courseware::win::FrmIsi51j},
-    {"FrmIsi51k", courseware::win::FrmIsi51k},
-    {"FrmIsi51l", courseware::win::FrmIsi51l},
-    {"FrmIsi51p", courseware::win::FrmIsi51p},
-    {"FrmIsi51q", courseware::win::FrmIsi51q},
+const ui::WinId kQuestionPages[] = {
+    win::FrmIsi51a, win::FrmIsi51c, win::FrmIsi51d, win::FrmIsi51e, win::FrmIsi51f, win::FrmIsi51g,
+    win::FrmIsi51h, win::FrmIsi51j, win::FrmIsi51k, win::FrmIsi51l, win::FrmIsi51p, win::FrmIsi51q,
 };
 // clang-format on
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    app::prepareStart(argc, argv);
     QApplication application(argc, argv);
-    ui::installFontSubstitutions();
-    int runs = 15;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (QByteArray(argv[i]) == "--runs")
-            runs = std::max(1, QByteArray(argv[i + 1]).toInt());
+    app::configureApplication();
+    const int runs = bench::runsArgument(argc, argv, 10);
+    auto screen = bench::XScreen::open();
+    if (!screen)
+        return 1;
+    bench::Courseware courseware;
+    auto& windows = courseware.windows();
+    windows.close(win::FrmJudul);
+    bench::BareNotes bare;
 
-    QTemporaryDir dir;  // no record can land anywhere that matters
-    QDir::setCurrent(dir.path());
-    ui::QtPlatform platform;
-    shell::Program program(platform);
-    evaluation::registerEvaluationWindows(program);
-    ui::WindowRegistry& windows = program.windows();
-
-    std::printf("%-10s %16s %16s\n", "page", "first show (ms)", "show again (ms)");
-    for (const auto& [name, id] : kPages) {
-        std::vector<double> first, again;
-        for (int run = 0; run < runs; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            windows.show(id);
-            QCoreApplication::processEvents();
-            first.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-            windows.hide(id);
-            timer.restart();
-            windows.show(id);
-            QCoreApplication::processEvents();
-            again.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    const auto closeQuestions = [&] {
+        for (ui::WinId id : kQuestionPages)
             windows.close(id);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        std::printf("%-10s %16.2f %16.2f\n", name, median(first), median(again));
+    };
+    const auto label = [&](int question) {
+        return courseware.control(win::FrmIsi5, ("LabKasus_" + std::to_string(question - 1)).c_str());
+    };
+    std::vector<bench::Scenario> scenarios;
+    scenarios.emplace_back(
+        "bare note",
+        "",
+        [&] { bare.showPage(); },
+        [&] { return bench::screenCentre(bare.word()); },
+        nullptr,
+        [&] { bare.hide(); });
+    for (int question : {1, 5, 9, 12, 15}) {
+        const std::string name = "question " + std::to_string(question);
+        const auto target = [&, question] { return bench::screenCentre(label(question)); };
+        scenarios.emplace_back(
+            name + ", first",
+            "bare note",
+            [&] {
+                closeQuestions();
+                windows.show(win::FrmIsi5);
+            },
+            target,
+            nullptr,
+            closeQuestions);
+        scenarios.emplace_back(
+            name + ", again",
+            "bare note",
+            [&, question] {
+                closeQuestions();
+                windows.show(win::FrmIsi5);
+                emit static_cast<ui::LinkLabel*>(label(question))->clicked();
+                for (ui::WinId id : kQuestionPages)
+                    windows.hide(id);
+            },
+            target,
+            nullptr,
+            closeQuestions);
     }
-    std::printf("(median of %d runs each)\n", runs);
-    return 0;
+    const clockid_t gui = bench::currentThreadClock();
+    return bench::runDriven(application, [&] {
+        bench::Trials trials(*screen, gui);
+        if (!trials.runBlocks(scenarios, runs))
+            return 1;
+        bench::Trials::print(scenarios, "question pages");
+        return 0;
+    });
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real demonstration run: the simulation window opened as the contents page opens it,
-// a circle (Bz = 1, vx0 = 3) started with "&Start Demo" at delay 0 and left running for
-// 10 seconds of wall time on the event loop. Prints the passes per second (the pacing
-// aims at 300) and the process CPU time over the wall time (target: at most 5 % of one
-// core). It prints figures and never fails on them.
+// a circle (Bz = 1, vx0 = 3) started with "&Start Demo" and left running on the event
+// loop, N seconds at delay 0 and N at delay 4000. Prints per delay the passes per second
+// (the pacing aims at 300 and 30), the repaints of the drawing area per second (at most
+// the screen's refresh rate), and the CPU time of the program and of the X server over
+// the wall time. It prints figures and never fails on them.
 //
+//   DISPLAY=:N ./build/bench/bench_sim_demo [seconds]    (a real X server, e.g. Xvfb)
 //   QT_QPA_PLATFORM=offscreen ./build/bench/bench_sim_demo [seconds]
-//   DISPLAY=:N ./build/bench/bench_sim_demo          (a real X server, e.g. Xvfb)
 
 #include "shell/context/Program.h"
 
@@ -18,13 +19,19 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -36,6 +43,48 @@ public:
     ui::PrintOutcome printPage(const ui::PrintPage&, const QString&, const QString&) override { return {}; }
     QDateTime now() override { return QDateTime::currentDateTime(); }
 };
+
+// Counts the paint events a widget gets.
+class RepaintCounter final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The X server's process, from its lock file; -1 without one.
+pid_t serverPid()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* colon = display ? std::strrchr(display, ':') : nullptr;
+    if (!colon)
+        return -1;
+    std::ifstream lock("/tmp/.X" + std::to_string(std::atoi(colon + 1)) + "-lock");
+    long pid = -1;
+    return lock >> pid ? static_cast<pid_t>(pid) : -1;
+}
+
+double processCpuSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    const auto close = text.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i)
+        fields >> skip;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 double cpuSeconds()
 {
@@ -74,23 +123,69 @@ int main(int argc, char** argv)
     qobject_cast<QScrollBar*>(control("HScrollvx"))->setValue(300);
     qobject_cast<QPushButton*>(control("ComClose"))->click();
 
-    const double cpu0 = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    qobject_cast<QPushButton*>(control("ComDemo"))->click();
-    QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &app, [&] {
-        const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-        const double cpu = cpuSeconds() - cpu0;
-        const auto passes = w->simulation().state().StepCount;
-        std::printf("platform        %s\n", qPrintable(QGuiApplication::platformName()));
-        std::printf("wall time       %.2f s\n", elapsed);
-        std::printf("passes          %lld\n", static_cast<long long>(passes));
-        std::printf("passes/s        %.1f  (aim: 300 at delay 0)\n", double(passes) / elapsed);
-        std::printf("CPU / wall      %.2f %%  (target: at most 5 %% of one core)\n", 100.0 * cpu / elapsed);
-        std::printf("still running   %s\n", w->simulation().running() ? "yes" : "no");
+    // Repaints of the drawing area, as the window sends them.
+    QWidget* area = control("DrawBg");
+    RepaintCounter repaints;
+    area->installEventFilter(&repaints);
+    const pid_t server = serverPid();
+
+    struct Phase {
+        int delay;
+        double cpu0 = 0, serverCpu0 = 0;
+        long long passes0 = 0;
+        int repaints0 = 0;
+        QElapsedTimer wall;
+    };
+    static Phase phases[2];
+    phases[0].delay = 0;
+    phases[1].delay = 4000;
+    std::printf("platform        %s, screen %dx%d\n",
+                qPrintable(QGuiApplication::platformName()),
+                QGuiApplication::primaryScreen()->size().width(),
+                QGuiApplication::primaryScreen()->size().height());
+    std::printf("%-6s %9s %11s %14s %11s %11s %11s\n",
+                "delay",
+                "passes/s",
+                "aim",
+                "repaints/s",
+                "CPU prog %",
+                "CPU X %",
+                "sum %");
+    const auto begin = [&](Phase& p) {
+        qobject_cast<QScrollBar*>(control("HScrollDel"))->setValue(p.delay);
+        p.cpu0 = cpuSeconds();
+        p.serverCpu0 = server > 0 ? processCpuSeconds(server) : 0;
+        p.passes0 = static_cast<long long>(w->simulation().state().StepCount);
+        p.repaints0 = repaints.count;
+        p.wall.start();
+    };
+    const auto end = [&](Phase& p) {
+        const double elapsed = double(p.wall.nsecsElapsed()) / 1e9;
+        const double cpu = cpuSeconds() - p.cpu0;
+        const double serverCpu = server > 0 ? processCpuSeconds(server) - p.serverCpu0 : 0;
+        const auto passes = static_cast<long long>(w->simulation().state().StepCount) - p.passes0;
+        const double aim = 1.0 / (1.0 / 300 + (1.0 / 30 - 1.0 / 300) * p.delay / 4000.0);
+        std::printf("%-6d %9.1f %11.1f %14.1f %11.2f %11.2f %11.2f\n",
+                    p.delay,
+                    double(passes) / elapsed,
+                    aim,
+                    double(repaints.count - p.repaints0) / elapsed,
+                    100.0 * cpu / elapsed,
+                    server > 0 ? 100.0 * serverCpu / elapsed : -1.0,
+                    100.0 * (cpu + serverCpu) / elapsed);
         std::fflush(stdout);
-        // exit, not quit: quit asks the windows to close, and a window may decline.
-        QCoreApplication::exit(0);
+    };
+    qobject_cast<QPushButton*>(control("ComDemo"))->click();
+    begin(phases[0]);
+    QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &app, [&] {
+        end(phases[0]);
+        begin(phases[1]);
+        QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &app, [&] {
+            end(phases[1]);
+            std::printf("still running   %s\n", w->simulation().running() ? "yes" : "no");
+            // exit, not quit: quit asks the windows to close, and a window may decline.
+            QCoreApplication::exit(0);
+        });
     });
     return QApplication::exec();
 }

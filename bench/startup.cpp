@@ -1,27 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up benchmark: time from process start to the first paint of the title window,
-// and peak memory, next to the same two figures for a bare maximized QWidget started by
-// the same harness. Target: start-up within 1.3x of the bare window, peak memory within
-// bare + 15 MB. It prints figures and never fails on them.
+// Start-up benchmark, measured on the X server: from just before fork() of a child until
+// the screen shows the title's final pixels (read back from the server, so the flush,
+// the work the title posts for right after its first paint and the server's drawing all
+// count), next to a bare maximized QWidget started by the same harness; and a key typed
+// the moment the title's first pixels appear, until the letter shows, next to the same
+// key typed when the title is idle. Targets: start-up within 1.3x the bare window, the
+// first key within one frame. Peak memory of the child as well. It prints figures and
+// never fails on them.
 //
-// Run:
-//   QT_QPA_PLATFORM=offscreen ./build/bench/bench_startup [--runs N]
-// closer to the real thing (a real X server and the xcb platform):
-//   xvfb-run -s "-screen 0 640x480x24 -noreset" ./build/bench/bench_startup [--runs N]
-// -noreset, or a desktop with its window manager: without a client that stays, the X
-// server starts afresh each time a child leaves, and the next child meets a server
-// still resetting, which no learner's desktop does.
+// Run on an X server with a window manager (children started without one leave the
+// server resetting between them), e.g.:
+//   Xvfb :9 -screen 0 640x480x24 & DISPLAY=:9 openbox &
+//   DISPLAY=:9 ./build/bench/bench_startup [--runs N]
 //
-// Without arguments it is the parent: it starts children alternately (bare, title, ...)
-// in a temporary working directory, so a learner record can never land anywhere that
-// matters, and prints the table. `--child title|bare --t0 NS` is one measured start.
+// Without arguments it is the parent: it learns what the final screens look like, then
+// starts children in turn (bare, title with a key at first paint, title with a key when
+// idle, ...) in a temporary working directory, so a learner record can never land
+// anywhere that matters, and prints the table. `--child title|bare --t0 NS` is one start.
 //
 // Both modes are the same binary, so the shared libraries the courseware needs are
 // loaded in the bare start too; the comparison is of the work done, not of linking.
 
 #include "app/Courseware.h"
-
 #include "app/WindowIds.h"
+#include "bench/XScreen.h"
 #include "shell/context/Program.h"
 #include "ui/QtPlatform.h"
 #include "ui/Window.h"
@@ -35,6 +37,7 @@
 #include <QWidget>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,19 +60,12 @@
 namespace {
 
 // Time origin: the parent reads CLOCK_MONOTONIC just before fork() and hands it over;
-// the child reads the same clock at first paint. That clock is shared by all processes
-// and has nanosecond resolution, whereas the start time in /proc/self/stat is counted
-// in clock ticks (10 ms at the usual USER_HZ of 100), too coarse for starts of ~100 ms.
-std::int64_t monotonicNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return std::int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
-}
+// the child reads the same clock, which all processes share at nanosecond resolution.
+using bench::monotonicNs;
 
 double msSince(std::int64_t t0, std::int64_t t)
 {
-    return static_cast<double>(t - t0) / 1e6;
+    return bench::msBetween(t0, t);
 }
 
 // Peak RSS of this process image in kB. VmHWM rather than ru_maxrss: after fork + exec,
@@ -147,8 +143,7 @@ int runChild(const std::string& mode, std::int64_t t0, int& argc, char* argv[])
                     vmHwmKb(),
                     usage.ru_maxrss);
         std::fflush(stdout);
-        // Tear-down is not part of start-up; leave without it.
-        std::_Exit(0);
+        // The parent ends the child once the screen has shown what it measures.
     };
     auto onPaint = [&] {
         tPaint = monotonicNs();
@@ -217,15 +212,22 @@ std::optional<Sample> parseLine(const std::string& line)
     return s;
 }
 
-std::optional<Sample> runOnce(const std::string& exe, const char* mode, const std::filesystem::path& dir)
+// A child started, with its stdout on a pipe and its messages in `errPath`.
+struct Child {
+    pid_t pid = -1;
+    int out = -1;
+    std::int64_t t0 = 0;
+};
+
+Child startChild(const std::string& exe, const char* mode, const std::filesystem::path& dir)
 {
+    Child child;
     int out[2];
     if (pipe(out) != 0)
-        return std::nullopt;
+        return child;
     const std::string errPath = (dir / "child.err").string();
-
-    const std::int64_t t0 = monotonicNs();
-    const std::string t0Text = std::to_string(t0);
+    child.t0 = bench::monotonicNs();
+    const std::string t0Text = std::to_string(child.t0);
     const pid_t pid = fork();
     if (pid == 0) {
         // Only async-signal-safe calls between fork and exec.
@@ -244,45 +246,116 @@ std::optional<Sample> runOnce(const std::string& exe, const char* mode, const st
     close(out[1]);
     if (pid < 0) {
         close(out[0]);
-        return std::nullopt;
+        return child;
     }
+    child.pid = pid;
+    child.out = out[0];
+    return child;
+}
+
+// Ends the child and reads what it printed.
+std::optional<Sample> endChild(Child& child)
+{
+    kill(child.pid, SIGKILL);
     std::string text;
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (ssize_t n; (n = read(child.out, buffer, sizeof buffer)) > 0;)
         text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
+    close(child.out);
     int status = 0;
-    waitpid(pid, &status, 0);
-
+    waitpid(child.pid, &status, 0);
     std::optional<Sample> sample;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line) && !sample;)
         sample = parseLine(line);
-    if (!sample || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "bench_startup: the %s child failed (status %d); its messages:\n", mode, status);
-        std::ifstream err(errPath);
-        std::fprintf(stderr, "%s\n", std::string(std::istreambuf_iterator<char>(err), {}).c_str());
-        return std::nullopt;
-    }
+    // The server draws the desktop again before the next start.
+    bench::sleepMs(400);
     return sample;
 }
 
-double median(std::vector<double> v)
+struct Looks {
+    bench::XScreen::Probes final, firstPixels, withKey;
+};
+
+// What the screen shows once a child has settled, and with a letter typed.
+std::optional<Looks> learn(bench::XScreen& screen, const std::string& exe, const char* mode,
+                           const std::filesystem::path& dir, bool key)
 {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    const QImage before = screen.grab();
+    Child child = startChild(exe, mode, dir);
+    if (child.pid < 0)
+        return std::nullopt;
+    bench::sleepMs(1500);
+    const std::vector<QImage> finals = screen.steadyGrabs();
+    Looks looks;
+    looks.final = bench::XScreen::probesFor(before, finals);
+    // The first pixels of the window itself, below the window manager's title bar.
+    for (const auto& p : looks.final)
+        if (p.at.y() > screen.size().height() / 8 && (before.pixel(p.at) & 0xffffff) != (p.colour & 0xffffff))
+            looks.firstPixels.push_back(p);
+    if (key) {
+        screen.typeLetter('a');
+        bench::sleepMs(300);
+        const std::vector<QImage> keyed = screen.steadyGrabs();
+        looks.withKey = bench::XScreen::probesFor(finals.front(), keyed, 60);
+        for (const auto& p : bench::XScreen::probesFor(before, keyed))
+            looks.withKey.push_back(p);
+    }
+    if (!endChild(child) || looks.firstPixels.size() < 10) {
+        std::fprintf(stderr, "bench_startup: the %s window did not come up\n", mode);
+        return std::nullopt;
+    }
+    return looks;
 }
 
-double minimum(const std::vector<double>& v)
+struct Start {
+    Sample sample;
+    double screenMs = 0;  // until the final pixels
+    double keyMs = 0;  // a key typed, until it shows
+};
+
+enum class Key { None, AtFirstPixels, WhenIdle };
+
+std::optional<Start> measure(bench::XScreen& screen, const std::string& exe, const char* mode,
+                             const std::filesystem::path& dir, const Looks& looks, Key key)
 {
-    return *std::min_element(v.begin(), v.end());
+    Child child = startChild(exe, mode, dir);
+    if (child.pid < 0)
+        return std::nullopt;
+    Start start;
+    bool ok = true;
+    if (key == Key::AtFirstPixels) {
+        const std::int64_t first = screen.waitForAny(looks.firstPixels);
+        screen.typeLetter('a');
+        const std::int64_t shown = screen.waitFor(looks.withKey);
+        ok = first && shown;
+        start.keyMs = bench::msBetween(first, shown);
+    } else {
+        const std::int64_t final = screen.waitFor(looks.final);
+        ok = final != 0;
+        start.screenMs = bench::msBetween(child.t0, final);
+        if (ok && key == Key::WhenIdle) {
+            bench::sleepMs(600);
+            const std::int64_t typed = bench::monotonicNs();
+            screen.typeLetter('a');
+            const std::int64_t shown = screen.waitFor(looks.withKey);
+            ok = shown != 0;
+            start.keyMs = bench::msBetween(typed, shown);
+        }
+    }
+    const std::optional<Sample> sample = endChild(child);
+    if (!ok || !sample) {
+        std::fprintf(stderr, "bench_startup: a %s start never showed its final pixels\n", mode);
+        return std::nullopt;
+    }
+    start.sample = *sample;
+    return start;
 }
 
-template <typename F> std::vector<double> column(const std::vector<Sample>& samples, F field)
+template <typename F> std::vector<double> column(const std::vector<Start>& starts, F field)
 {
     std::vector<double> v;
-    for (const Sample& s : samples)
+    for (const Start& s : starts)
         v.push_back(field(s));
     return v;
 }
@@ -295,6 +368,9 @@ int runParent(int runs)
         std::fprintf(stderr, "bench_startup: cannot find its own executable\n");
         return 1;
     }
+    const auto screen = bench::XScreen::open();
+    if (!screen)
+        return 1;
     char pattern[] = "/tmp/bench_startup.XXXXXX";
     if (!mkdtemp(pattern)) {
         std::fprintf(stderr, "bench_startup: cannot make a temporary directory\n");
@@ -302,68 +378,65 @@ int runParent(int runs)
     }
     const std::filesystem::path dir(pattern);
 
-    std::vector<Sample> bare, title;
-    bool ok = true;
-    // One start of each first, not counted: it brings the libraries, fonts and the
-    // font cache into the page cache, so the counted starts are all warm.
-    for (int i = -1; i < runs && ok; ++i) {
-        for (const char* mode : {"bare", "title"}) {
-            const std::optional<Sample> s = runOnce(exe, mode, dir);
-            if (!s) {
-                ok = false;
-                break;
-            }
-            if (i >= 0)
-                (std::strcmp(mode, "bare") == 0 ? bare : title).push_back(*s);
+    // Learning the looks also brings the libraries, fonts and font cache into the page
+    // cache, so the counted starts are all warm.
+    const std::optional<Looks> bareLooks = learn(*screen, exe, "bare", dir, false);
+    const std::optional<Looks> titleLooks = learn(*screen, exe, "title", dir, true);
+    std::vector<Start> bare, title, firstKey;
+    bool ok = bareLooks && titleLooks;
+    for (int i = 0; i < runs && ok; ++i) {
+        const auto b = measure(*screen, exe, "bare", dir, *bareLooks, Key::None);
+        const auto k = b ? measure(*screen, exe, "title", dir, *titleLooks, Key::AtFirstPixels) : std::nullopt;
+        const auto t = k ? measure(*screen, exe, "title", dir, *titleLooks, Key::WhenIdle) : std::nullopt;
+        ok = b && k && t;
+        if (ok) {
+            bare.push_back(*b);
+            firstKey.push_back(*k);
+            title.push_back(*t);
         }
     }
     std::filesystem::remove_all(dir, ec);
     if (!ok)
         return 1;
 
-    const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    const char* display = std::getenv("DISPLAY");
-    std::printf("bench_startup: %d runs each, alternating bare/title, after one uncounted warm-up pair\n", runs);
-    std::printf("platform: %s (screen %s; QT_QPA_PLATFORM=%s, DISPLAY=%s)\n",
-                title.front().platform.c_str(),
-                title.front().screen.c_str(),
-                qpa ? qpa : "(unset)",
-                display ? display : "(unset)");
-    std::printf("times in ms from just before fork() of the child; memory is VmHWM after the first paint\n\n");
-
-    std::printf("%-6s %12s %12s %11s %11s %11s %11s %12s\n",
-                "window",
-                "paint med",
-                "paint min",
-                "to main",
-                "QApp done",
-                "shown",
-                "settled",
-                "peak MB med");
-    auto row = [](const char* name, const std::vector<Sample>& s) {
-        std::printf("%-6s %12.1f %12.1f %11.1f %11.1f %11.1f %11.1f %12.1f\n",
+    std::printf("bench_startup: %d runs each, interleaved bare / title (key at first pixels) / title (key when idle)\n",
+                runs);
+    std::printf("platform: %s, screen %dx%d (DISPLAY=%s)\n",
+                title.front().sample.platform.c_str(),
+                screen->size().width(),
+                screen->size().height(),
+                std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "(unset)");
+    std::printf("times in ms from just before fork() of the child; 'on screen' when the X server shows the final "
+                "pixels, 'paint' the first paint event in the child\n\n");
+    std::printf("%-6s %12s %12s %11s %12s\n", "window", "on screen", "lowest", "paint", "peak MB");
+    auto row = [](const char* name, const std::vector<Start>& s) {
+        std::printf("%-6s %12.1f %12.1f %11.1f %12.1f\n",
                     name,
-                    median(column(s, [](const Sample& x) { return x.paintMs; })),
-                    minimum(column(s, [](const Sample& x) { return x.paintMs; })),
-                    median(column(s, [](const Sample& x) { return x.mainMs; })),
-                    median(column(s, [](const Sample& x) { return x.appMs; })),
-                    median(column(s, [](const Sample& x) { return x.shownMs; })),
-                    median(column(s, [](const Sample& x) { return x.settledMs; })),
-                    median(column(s, [](const Sample& x) { return static_cast<double>(x.hwmKb); })) / 1024.0);
+                    bench::median(column(s, [](const Start& x) { return x.screenMs; })),
+                    bench::lowest(column(s, [](const Start& x) { return x.screenMs; })),
+                    bench::median(column(s, [](const Start& x) { return x.sample.paintMs; })),
+                    bench::median(column(s, [](const Start& x) { return static_cast<double>(x.sample.hwmKb); }))
+                        / 1024.0);
     };
     row("bare", bare);
     row("title", title);
-
-    const double bareTime = median(column(bare, [](const Sample& x) { return x.paintMs; }));
-    const double titleTime = median(column(title, [](const Sample& x) { return x.paintMs; }));
-    const double bareMb = median(column(bare, [](const Sample& x) { return static_cast<double>(x.hwmKb); })) / 1024.0;
-    const double titleMb = median(column(title, [](const Sample& x) { return static_cast<double>(x.hwmKb); })) / 1024.0;
-    const double ratio = titleTime / bareTime;
-    const double extra = titleMb - bareMb;
-    std::printf(
-        "\nstart-up  title/bare = %.2fx   (target <= 1.30x): %s\n", ratio, ratio <= 1.3 ? "within" : "NOT within");
-    std::printf(
-        "memory    title-bare = %+.1f MB (target <= +15 MB): %s\n", extra, extra <= 15.0 ? "within" : "NOT within");
+    const double ratio = bench::median(column(title, [](const Start& x) { return x.screenMs; }))
+        / bench::median(column(bare, [](const Start& x) { return x.screenMs; }));
+    const double keyFirst = bench::median(column(firstKey, [](const Start& x) { return x.keyMs; }));
+    const double keyIdle = bench::median(column(title, [](const Start& x) { return x.keyMs; }));
+    const double extra =
+        bench::median(column(title, [](const Start& x) { return static_cast<double>(x.sample.hwmKb); })) / 1024.0
+        - bench::median(column(bare, [](const Start& x) { return static_cast<double>(x.sample.hwmKb); })) / 1024.0;
+    std::printf("\nstart-up on screen  title/bare = %.2fx (target <= 1.30x): %s\n",
+                ratio,
+                ratio <= 1.3 ? "within" : "NOT within");
+    std::printf("key at first pixels %.1f ms, when idle %.1f ms (target: within one frame, 16.7 ms): %s\n",
+                keyFirst,
+                keyIdle,
+                keyFirst <= 16.7 ? "within" : "NOT within");
+    std::printf("memory              title-bare = %+.1f MB (target <= +15 MB): %s\n",
+                extra,
+                extra <= 15.0 ? "within" : "NOT within");
     return 0;
 }
 

@@ -20,12 +20,14 @@ void Formula::setPicture(const QString& resource)
     picture_ = resource;
     if (!renderer_->load(resource))
         qWarning("formula %s: cannot read %s", qPrintable(objectName()), qPrintable(resource));
+    rendered_ = {};
     update();
 }
 
 void Formula::setScaled(bool scaled)
 {
     scaled_ = scaled;
+    rendered_ = {};
     update();
 }
 
@@ -38,8 +40,18 @@ void Formula::paintEvent(QPaintEvent*)
 {
     if (!renderer_->isValid())
         return;
+    // Its glyph outlines cost more than a copy: rendered once per size and density.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (rendered_.size() != device || rendered_.devicePixelRatio() != ratio) {
+        rendered_ = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        rendered_.setDevicePixelRatio(ratio);
+        rendered_.fill(Qt::transparent);
+        QPainter render(&rendered_);
+        renderer_->render(&render, scaled_ ? QRectF(rect()) : QRectF(QPointF(0, 0), naturalSize()));
+    }
     QPainter painter(this);
-    renderer_->render(&painter, scaled_ ? QRectF(rect()) : QRectF(QPointF(0, 0), naturalSize()));
+    painter.drawImage(0, 0, rendered_);
 }
 
 }  // namespace lessons

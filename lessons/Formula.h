@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ private:
     QString picture_;
     bool scaled_ = false;
     QSvgRenderer* renderer_ = nullptr;
+    // The picture rendered once at the box's size and the screen's pixel density.
+    QImage rendered_;
 };
 
 }  // namespace lessons

@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libxcb-randr0-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev libxcb-randr0-dev libxcb-xtest0-dev libfontconfig-dev
   libbenchmark-dev
   libxlsxwriter-dev qt6-tools-dev qt6-l10n-tools unzip
   fonts-liberation2 fontconfig

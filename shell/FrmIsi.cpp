@@ -46,7 +46,9 @@ FrmIsi::~FrmIsi() = default;
 
 void FrmIsi::Form_Load()
 {
-    program().studyClock().start();
+    // Unless the title has started it already, on its first paint.
+    if (!program().studyClock().started().isValid())
+        program().studyClock().start();
 }
 
 void FrmIsi::ComPgUp_Click()

@@ -119,14 +119,20 @@ void FrmJudul::setLooks()
 
 void FrmJudul::Form_Load()
 {
-    // The pages behind the title are made hidden, in this order, once the title has
-    // been painted (so the learner sees it without waiting for them); the contents page
-    // starts the study clock as it is made.
-    if (pagesBehindMade_)
-        return;
-    pagesBehindMade_ = true;
+    while (makeNextPageBehind()) { }
+}
+
+bool FrmJudul::makeNextPageBehind()
+{
+    // The pages behind the title are made hidden once the title is on screen, one page
+    // a frame, so the keys the learner types meanwhile are answered at once; whatever
+    // is left is made at once when the learner goes on first.
     for (ui::WinId page : {lessons::win::FrmPend, win::FrmIsi, lessons::win::FrmIsi1, lessons::win::FrmIsi2})
-        windows().window(page);
+        if (!windows().find(page)) {
+            windows().window(page);
+            return true;
+        }
+    return false;
 }
 
 void FrmJudul::Form_Resize()
@@ -168,8 +174,25 @@ void FrmJudul::layWordsOverInstructions()
 
 void FrmJudul::Form_Paint()
 {
-    if (!pagesBehindMade_)
-        QTimer::singleShot(0, this, &FrmJudul::Form_Load);
+    if (!pagesBehindStarted_) {
+        pagesBehindStarted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            // Study time counts from the title on screen, as the contents page would
+            // count it had it been made then.
+            if (!windows().find(win::FrmIsi))
+                program().studyClock().start();
+            // The first slice waits until the title has settled on screen (its words
+            // laid over the instructions, the entry box focused) and the first keys
+            // have been answered.
+            auto* slices = new QTimer(this);
+            connect(slices, &QTimer::timeout, this, [this, slices] {
+                slices->setInterval(16);
+                if (!makeNextPageBehind())
+                    slices->deleteLater();
+            });
+            slices->start(250);
+        });
+    }
     DrawGradient();
 }
 

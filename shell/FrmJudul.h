@@ -22,6 +22,7 @@ public:
 private:
     void setLooks();
     void Form_Load();
+    bool makeNextPageBehind();
     void Form_Paint() override;
     void Form_PaintText(QPainter& painter) override;
     void Form_Resize() override;
@@ -32,7 +33,7 @@ private:
     void layWordsOverInstructions();
 
     std::unique_ptr<Ui::FrmJudul> ui_;
-    bool pagesBehindMade_ = false;
+    bool pagesBehindStarted_ = false;
 };
 
 }  // namespace shell

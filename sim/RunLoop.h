@@ -13,8 +13,10 @@ namespace sim {
 // at delay 0 a pass is due every 1/300 s, at the slider's end (4000) every 1/30 s, and
 // linearly in between. Each tick runs every pass that has come due since the last one,
 // at most MaxPassesPerTick (so a stalled event loop does not burst afterwards), then
-// reports once so the window repaints once. Nothing waits, nothing spins: between ticks
-// the other handlers run and change the inputs.
+// reports once so the window repaints once, at most once per refresh of the screen.
+// The timer sleeps until the next pass is due and the next frame has begun, so a slow
+// run wakes only for its passes. Nothing waits, nothing spins: between ticks the other
+// handlers run and change the inputs.
 //
 // A pass runs only while the loop is started; the pass itself says when the run has
 // ended, and from then on no further pass runs, not even later in the same tick. The
@@ -44,14 +46,26 @@ public:
     int Timer1_Timer();
 
     static constexpr int MaxPassesPerTick = 50;
-    static constexpr std::chrono::milliseconds TickInterval{10};
     static std::chrono::nanoseconds passInterval(int delayCount);
 
+    // The shortest time between two reports: the screen's refresh interval (the window's
+    // screen when the run starts, 60 Hz when it is not known).
+    std::chrono::nanoseconds frameInterval() const { return frameInterval_; }
+    // When the timer wakes next, on the loop's clock.
+    std::chrono::nanoseconds nextWake() const { return nextWake_; }
+
 private:
+    void report(std::chrono::nanoseconds now);
+    void sleepUntilDue(std::chrono::nanoseconds now);
+
     Clock clock_;
     QTimer timer_;
     bool active_ = false;
+    bool reportPending_ = false;
     std::chrono::nanoseconds nextDue_{0};
+    std::chrono::nanoseconds lastReport_{0};
+    std::chrono::nanoseconds nextWake_{0};
+    std::chrono::nanoseconds frameInterval_{16'666'667};
 };
 
 }  // namespace sim

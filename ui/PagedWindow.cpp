@@ -34,6 +34,7 @@ void PagedWindow::setVisible(bool visible)
 
 void PagedWindow::paintEvent(QPaintEvent* event)
 {
+    layoutButtonRow();
     Window::paintEvent(event);
     // Once it is on screen maximized the page keeps that size: with its minimum and
     // maximum equal the window manager offers neither resizing nor maximizing. (Not

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 
 namespace ui {
 
@@ -78,11 +79,63 @@ Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
 void Window::wipe()
 {
     surface_.whiteness(0, 0, 640, 480);
-    if (!isVisible())
+    surfaceStale_ = true;
+    if (!isVisible() || wipePending_)
+        return;
+    wipePending_ = true;
+    QMetaObject::invokeMethod(this, &Window::showWipe, Qt::QueuedConnection);
+}
+
+void Window::showWipe()
+{
+    if (!wipePending_)
+        return;
+    wipePending_ = false;
+    if (!isVisible() || coveredByLaterWindow())
         return;
     showingWipe_ = true;
-    repaint();
+    repaint(QRect(0, 0, 640, 480));
     showingWipe_ = false;
+}
+
+bool Window::coveredByLaterWindow() const
+{
+    const QRect mine = frameGeometry();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        const auto* other = qobject_cast<const Window*>(top);
+        if (other && other != this && other->isVisible() && other->shownOrder_ > shownOrder_
+            && other->frameGeometry().contains(mine))
+            return true;
+    }
+    return false;
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        surfaceStale_ = true;
+}
+
+void Window::hideEvent(QHideEvent* event)
+{
+    wipePending_ = false;
+    QWidget::hideEvent(event);
+}
+
+std::optional<QRgb> Window::plainColour(const QImage& image)
+{
+    if (image.isNull() || image.format() != QImage::Format_RGB32)
+        return std::nullopt;
+    const auto first = reinterpret_cast<const QRgb*>(image.constScanLine(0));
+    for (int x = 1; x < image.width(); ++x)
+        if (first[x] != first[0])
+            return std::nullopt;
+    const auto bytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
+    for (int y = 1; y < image.height(); ++y)
+        if (std::memcmp(image.constScanLine(y), first, bytes) != 0)
+            return std::nullopt;
+    return first[0];
 }
 
 void Window::restoreFromMinimized()
@@ -101,14 +154,22 @@ void Window::postTabs(int count)
 
 void Window::paintEvent(QPaintEvent*)
 {
-    if (!showingWipe_) {
+    if (!showingWipe_ && (surfaceStale_ || surface_.width() != width() || surface_.height() != height())) {
         if (surface_.width() != width() || surface_.height() != height())
             surface_.resize(width(), height());
         surface_.fill(palette().color(backgroundRole()).rgb());
         Form_Paint();
+        surfaceStale_ = false;
+        plainColour_ = plainColour(surface_.image());
     }
+    // The painter is clipped to the dirty region, so only that region is scaled to the
+    // screen's density. A surface of one colour (most pages draw nothing of their own)
+    // is a plain fill.
     QPainter painter(this);
-    painter.drawImage(0, 0, surface_.image());
+    if (plainColour_ && !showingWipe_)
+        painter.fillRect(rect(), QColor::fromRgb(*plainColour_));
+    else
+        painter.drawImage(0, 0, surface_.image());
     if (!showingWipe_)
         Form_PaintText(painter);
 }
@@ -130,6 +191,9 @@ void Window::keyPressEvent(QKeyEvent* event)
 
 void Window::showEvent(QShowEvent* event)
 {
+    // Which of two windows was shown later, for the wipe.
+    static quint64 order = 0;
+    shownOrder_ = ++order;
     QWidget::showEvent(event);
     // The toolkit's own focus frame on a command is faint on the title's blue and the
     // simulation's grey.

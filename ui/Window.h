@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -32,7 +33,9 @@ public:
     virtual void restoreFromMinimized();
 
     // The page wipe: the rectangle (0, 0)-(640, 480) turns white on the surface at once;
-    // the next repaint restores the content.
+    // the next repaint restores the content. The white reaches the screen once the
+    // current handler has returned, unless the window has been hidden or covered by a
+    // window shown after it by then: a page about to go is not painted for nothing.
     void wipe();
 
     // A window that gave the focus back when it hid.
@@ -43,7 +46,9 @@ protected:
     Surface& drawingSurface() { return surface_; }
 
     // Redraws the window's own content into drawingSurface(), which has been filled
-    // with the background colour. Runs on every repaint.
+    // with the background colour. Runs on the first repaint after the surface was
+    // wiped, resized or given another palette; other repaints show the surface as it
+    // is, only over the region that needs it.
     virtual void Form_Paint() { }
     // Text the window draws itself goes over the surface straight to the screen, so it
     // stays sharp when the design is scaled up. Runs after Form_Paint, never during a wipe.
@@ -69,7 +74,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     // The title bar's close box; by default it closes this window.
     virtual void closeRequested();
@@ -77,8 +84,16 @@ protected:
 private:
     WinId id_;
     WindowRegistry& registry_;
+    void showWipe();
+    bool coveredByLaterWindow() const;
+    static std::optional<QRgb> plainColour(const QImage& image);
+
     Surface surface_;
+    std::optional<QRgb> plainColour_;
+    bool surfaceStale_ = true;
+    bool wipePending_ = false;
     bool showingWipe_ = false;
+    quint64 shownOrder_ = 0;
     bool readingOrder_ = false;
     bool returnsFocus_ = false;
     QPointer<QWidget> opener_;

@@ -47,7 +47,8 @@ void TestTitle::startMakesThePagesBehindHidden()
     f.start();
     QVERIFY(f.isShown(win::FrmJudul));
     for (WinId page : {win::FrmPend, win::FrmIsi, win::FrmIsi1, win::FrmIsi2}) {
-        QVERIFY2(f.windows().find(page), qPrintable(win::name(page)));
+        // Made one at a time after the title's first paint.
+        QTRY_VERIFY2(f.windows().find(page), qPrintable(win::name(page)));
         QVERIFY2(!f.isShown(page), qPrintable(win::name(page)));
     }
     QCOMPARE(f.windows().find(win::FrmIsi3), nullptr);

@@ -14,6 +14,8 @@ class TestRunLoop : public QObject {
 private slots:
     void passesPerSecondFollowTheDelay_data();
     void passesPerSecondFollowTheDelay();
+    void wakesOnlyWhenAPassOrAFrameIsDue_data();
+    void wakesOnlyWhenAPassOrAFrameIsDue();
     void aStallDoesNotBurst();
     void noPassAfterTheRunEnded();
     void nothingRunsWhenStopped();
@@ -27,6 +29,8 @@ struct Loop {
     int delay = 0;
     int passes = 0;
     int repaints = 0;
+    std::chrono::nanoseconds shortestBetweenRepaints = std::chrono::hours(1);
+    std::chrono::nanoseconds lastRepaint{-1};
     int endAfter = -1;  // the pass that ends the run, or -1
 
     Loop()
@@ -34,7 +38,12 @@ struct Loop {
         loop.setClock([this] { return now; });
         loop.delay = [this] { return delay; };
         loop.pass = [this] { return ++passes != endAfter; };
-        loop.passesDone = [this] { ++repaints; };
+        loop.passesDone = [this] {
+            ++repaints;
+            if (lastRepaint.count() >= 0)
+                shortestBetweenRepaints = std::min(shortestBetweenRepaints, now - lastRepaint);
+            lastRepaint = now;
+        };
     }
     // Ticks every 10 ms for the given time.
     void run(std::chrono::milliseconds span)
@@ -66,10 +75,44 @@ void TestRunLoop::passesPerSecondFollowTheDelay()
     l.loop.start();
     l.run(10s);
     QVERIFY2(std::abs(l.passes - 10 * perSecond) <= 10, qPrintable(QString::number(l.passes)));
-    // One repaint per tick that ran passes, never one per pass.
+    // One repaint per tick that ran passes, never one per pass, and never two within one
+    // refresh of the screen.
     QVERIFY(l.repaints <= 1000);
     if (delay == 0)
         QVERIFY(l.repaints < l.passes);
+    QVERIFY(l.repaints > 0);
+    QVERIFY(l.shortestBetweenRepaints >= l.loop.frameInterval());
+}
+
+void TestRunLoop::wakesOnlyWhenAPassOrAFrameIsDue_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("perSecond");
+    QTest::newRow("0: a frame of passes at a time") << 0 << 300;
+    QTest::newRow("4000: one pass at a time") << 4000 << 30;
+}
+
+void TestRunLoop::wakesOnlyWhenAPassOrAFrameIsDue()
+{
+    // The clock jumps to each wake-up the loop asks for, as its timer would.
+    QFETCH(int, delay);
+    QFETCH(int, perSecond);
+    Loop l;
+    l.delay = delay;
+    l.loop.start();
+    int wakes = 0, empty = 0;
+    while (l.now < 10s) {
+        l.now = std::max(l.now, l.loop.nextWake());
+        const int repaintsBefore = l.repaints;
+        ++wakes;
+        if (l.loop.Timer1_Timer() == 0 && l.repaints == repaintsBefore)
+            ++empty;
+    }
+    QCOMPARE(empty, 0);
+    QVERIFY2(std::abs(l.passes - 10 * perSecond) <= 10, qPrintable(QString::number(l.passes)));
+    const auto frames = static_cast<int>(10s / l.loop.frameInterval());
+    QVERIFY2(wakes <= std::min(l.passes, frames + 2), qPrintable(QString::number(wakes)));
+    QVERIFY(l.shortestBetweenRepaints >= l.loop.frameInterval());
 }
 
 void TestRunLoop::aStallDoesNotBurst()
