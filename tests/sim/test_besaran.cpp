@@ -229,12 +229,15 @@ void TestBesaran::viewFollowsTheRun()
         const QStringList found = ViewLines(s).filter(live);
         QCOMPARE(found.size(), 1);
         const QRegularExpressionMatch m = live.match(found.first());
-        QCOMPARE(m.captured(1).toDouble(), double(s.state().StepCount) * 0.2);
+        // The view follows the drawing, once a screen frame: at most a frame's passes behind.
+        const double shown = m.captured(1).toDouble(), now = double(s.state().StepCount) * 0.2;
+        QVERIFY2(shown <= now + 1e-9 && shown >= now - 10 * 0.2, qPrintable(m.captured(0)));
         QVERIFY2(std::abs(m.captured(3).toDouble() / 9.375 - 1) < 0.012, qPrintable(m.captured(0)));
         QVERIFY(HasLine(ViewLines(s), QStringLiteral("r = \u2014 (belum ada putaran penuh)")));
     }
-    // After a full turn: measured on the path beside the formula.
-    s.passes(100);
+    // After a full turn (294.5 passes; the view follows a frame later): measured on the
+    // path beside the formula.
+    s.passes(120);
     const QStringList lines = ViewLines(s);
     QVERIFY2(HasLine(lines, QStringLiteral("r = 46.88 (rumus 46.88, selisih +0.01 %)")), qPrintable(lines.join('|')));
     QVERIFY(HasLine(lines, QStringLiteral("T = 58.9 (rumus 58.9, selisih 0.00 %)")));
