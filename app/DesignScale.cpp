@@ -32,26 +32,21 @@ std::optional<qreal> userFactor()
     return ok && factor > 0 ? std::optional<qreal>(factor) : std::nullopt;
 }
 
-struct ScreenArea {
-    QSizeF available;
-    qreal ratio = 1;  // the desktop's scale
-};
-
 // The available area in the screen's own device-independent pixels, with the desktop's
 // scale (Xft.dpi, QT_SCREEN_SCALE_FACTORS) but without the user's factor.
-ScreenArea screenArea(int& argc, char** argv)
+QSizeF availableArea(int& argc, char** argv)
 {
     if (const std::optional<QSize> available = x11AvailableSize(argc, argv))
-        return {*available, 1};
+        return *available;
     // Elsewhere the screen is known only to an application; this one lives just long
     // enough to ask.
     const QByteArray user = qgetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCALE_FACTOR");
-    ScreenArea area;
+    QSizeF area;
     {
         QGuiApplication probe(argc, argv);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
-            area = {screen->availableGeometry().size(), screen->devicePixelRatio()};
+            area = screen->availableGeometry().size();
     }
     if (!user.isNull())
         qputenv("QT_SCALE_FACTOR", user);
@@ -63,16 +58,7 @@ ScreenArea screenArea(int& argc, char** argv)
 void scaleDesignToScreen(int& argc, char** argv)
 {
     const std::optional<qreal> user = userFactor();
-    const ScreenArea screen = screenArea(argc, argv);
-    DesignScale scale = designScaleFor(screen.available, user);
-    // Qt 6.4 leaves parts of a window unpainted when it draws at fewer device pixels
-    // than logical ones, so the design is never drawn smaller than one screen pixel per
-    // design pixel.
-    const qreal least = 1 / std::max(screen.ratio, qreal(1e-3));
-    if (scale.factor < least) {
-        scale.reduced = user.has_value() && *user != least;
-        scale.factor = least;
-    }
+    const DesignScale scale = designScaleFor(availableArea(argc, argv), user);
     if (scale.reduced)
         std::fprintf(stderr,
                      "%s\n",

@@ -21,9 +21,8 @@ struct DesignScale {
 DesignScale designScaleFor(QSizeF available, std::optional<qreal> user = std::nullopt);
 
 // Sets the scale (QT_SCALE_FACTOR) for the application about to be made from the
-// primary screen's available area, never below one screen pixel per design pixel, and
-// says on stderr when the user's factor had to change. Call before the application
-// object is made.
+// primary screen's available area, and says on stderr when the user's factor had to
+// change. Call before the application object is made.
 void scaleDesignToScreen(int& argc, char** argv);
 
 }  // namespace app

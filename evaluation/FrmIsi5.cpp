@@ -72,6 +72,18 @@ FrmIsi5::FrmIsi5(shell::Program& program)
 
 FrmIsi5::~FrmIsi5() = default;
 
+void FrmIsi5::Form_Resize()
+{
+    Page::Form_Resize();
+    // The clock stands on the button row's line, never below it: on a small screen the
+    // title bar takes more of the design, and the page is shorter than drawn.
+    constexpr int kClockTop = 424;
+    constexpr int kCaptionTop = 427;
+    const int row = ui_->ComPgUp->y();
+    ui_->TimeDisp->move(ui_->TimeDisp->x(), std::min(kClockTop, row + 3));
+    ui_->Label2->move(ui_->Label2->x(), std::min(kCaptionTop, row + 6));
+}
+
 void FrmIsi5::Form_Load()
 {
     WaktuMulai = program().platform().now();

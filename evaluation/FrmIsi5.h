@@ -29,6 +29,7 @@ public:
 
 private:
     void Form_Load();
+    void Form_Resize() override;
     void Timer1_Timer();
     void LabKasus_Click(int index);
     void ComPgUp_Click();

@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Platform.h"
+#include "ui/ShrunkDrawing.h"
 #include "ui/SpokenText.h"
 #include "ui/WindowRegistry.h"
 
@@ -37,7 +38,7 @@ int baseline(const QLabel& label)
 // The rectangle of the label's letters, as it draws them on its ground.
 QRect inkOf(QLabel& label)
 {
-    const QImage image = label.grab().toImage();
+    const QImage image = ui::drawnImage(label);
     const QRgb ground = image.pixel(0, 0);
     QRect ink;
     for (int y = 0; y < image.height(); ++y)

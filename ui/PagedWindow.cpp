@@ -24,6 +24,8 @@ void PagedWindow::setVisible(bool visible)
     // A window manager may refuse to maximize a window whose size is fixed, and would
     // place it anew, framed and partly off screen; so the size is let go while the page
     // is hidden and fixed again once it is maximized.
+    if (visible && !formSize_.isValid())
+        formSize_ = size();
     if (visible && !isVisible() && minimumSize() == maximumSize()) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -41,9 +43,13 @@ void PagedWindow::paintEvent(QPaintEvent* event)
     // earlier: before the window manager has placed it, the size is the form's.) At a
     // fractional scale the size in screen pixels is known only to within a pixel, and a
     // size one pixel too large is no longer maximized; there the page stays maximized
-    // by its state alone.
+    // by its state alone. So does a page larger than its form (a user's scale on a large
+    // screen): a window manager may take the maximized state from a fixed window that
+    // size, and would put it back where the form would sit, mostly off screen.
     const qreal ratio = devicePixelRatioF();
-    if (ratio == std::floor(ratio) && isMaximized() && (minimumSize() != size() || maximumSize() != size()))
+    const bool withinForm = size().width() <= formSize_.width() && size().height() <= formSize_.height();
+    if (ratio == std::floor(ratio) && withinForm && isMaximized()
+        && (minimumSize() != size() || maximumSize() != size()))
         setFixedSize(size());
 }
 

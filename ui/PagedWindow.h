@@ -38,6 +38,7 @@ protected:
 
 private:
     std::vector<QAbstractButton*> buttonRow_;
+    QSize formSize_;  // as the form gives it, before the window manager maximized the page
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include "ui/Activation.h"
 #include "ui/FocusMark.h"
+#include "ui/ShrunkDrawing.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAccessibleWidget>
@@ -71,6 +72,7 @@ Window::Window(WinId id, WindowRegistry& registry, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     static const bool accessible = [] {
         QAccessible::installFactory(&windowAccessible);
+        shrinkWindowsBelowOnePixel();
         return true;
     }();
     (void)accessible;

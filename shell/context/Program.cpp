@@ -2,6 +2,7 @@
 #include "shell/context/Program.h"
 
 #include "ui/Platform.h"
+#include "ui/ShrunkDrawing.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,11 +123,11 @@ bool Program::print(QWidget* window, const std::vector<QWidget*>& over)
     for (QWidget* top : over)
         if (top && top->isVisible())
             shown.emplace_back(top, top->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0)));
-    ui::PrintPage page{window->grab().toImage(), {}};
+    ui::PrintPage page{ui::drawnImage(*window), {}};
     {
         QPainter painter(&page.image);
         for (const auto& [top, offset] : shown)
-            painter.drawImage(offset, top->grab().toImage());
+            painter.drawImage(offset, ui::drawnImage(*top));
     }
     page.render = [window, shown](QPainter& painter) {
         drawWidgetTree(painter, *window, true);

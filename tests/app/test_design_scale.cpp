@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design is scaled to the screen: on a 1280 x 960 screen every page is drawn at
-// twice its size, text sharp and the button row on screen; a scale the user has chosen
-// is kept while it fits and reduced when it does not.
+// twice its size, text sharp and the button row on screen, on a 320 x 240 one at half
+// its size, whole; a scale the user has chosen is kept while it fits and reduced when it
+// does not.
 #include "app/DesignScale.h"
 
 #include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
+#include "ui/ShrunkDrawing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,6 +50,12 @@ void TestDesignScale::factorFitsTheDesignIntoTheScreen_data()
     QTest::newRow("user's factor too large") << QSize(1280, 800) << 1.0 << 3.0 << 800 / 480.0 << true;
     QTest::newRow("user's factor on a 4K screen at 200 %") << QSize(3840, 2160) << 2.0 << 3.0 << 2.25 << true;
     QTest::newRow("user's 1 on the design screen at 200 %") << QSize(640, 480) << 2.0 << 1.0 << 0.5 << true;
+    QTest::newRow("user's 0.5 on the design screen: kept") << QSize(640, 480) << 1.0 << 0.5 << 0.5 << false;
+    QTest::newRow("user's 3 on the design screen") << QSize(640, 480) << 1.0 << 3.0 << 1.0 << true;
+    QTest::newRow("user's 1 on 320 x 240") << QSize(320, 240) << 1.0 << 1.0 << 0.5 << true;
+    QTest::newRow("user's 0.4 on 320 x 240: kept") << QSize(320, 240) << 1.0 << 0.4 << 0.4 << false;
+    QTest::newRow("320 x 240 at 200 %") << QSize(320, 240) << 2.0 << 0.0 << 0.25 << false;
+    QTest::newRow("600 x 420: below 1") << QSize(600, 420) << 1.0 << 0.0 << 0.875 << false;
 }
 
 void TestDesignScale::factorFitsTheDesignIntoTheScreen()
@@ -96,6 +104,22 @@ void TestDesignScale::titleIsDrawnAtTheScreensScale()
     auto* next = f.control<QAbstractButton>(win::FrmJudul, "ComPgUp");
     QVERIFY(title->rect().contains(next->geometry()));
     QCOMPARE(next->geometry().bottomRight() + QPoint(1, 1), QPoint(title->width() - 15, title->height() - 15));
+
+    // As shown, the button lies at its place times the scale, drawn whole, and the
+    // title's blue ground fills the corner above it.
+    const QImage face = ui::drawnImage(*next);
+    const qreal faceRatio = face.devicePixelRatio();
+    for (const QPointF at : {QPointF(0.2, 0.3), QPointF(0.8, 0.7)}) {
+        const QPointF inButton(next->width() * at.x(), next->height() * at.y());
+        const QColor seen = shot.pixelColor(((next->geometry().topLeft() + inButton) * expected).toPoint());
+        const QColor drawn = face.pixelColor((inButton * faceRatio).toPoint());
+        QVERIFY2(std::abs(seen.red() - drawn.red()) + std::abs(seen.green() - drawn.green())
+                         + std::abs(seen.blue() - drawn.blue())
+                     < 60,
+                 qPrintable(seen.name() + QLatin1String(" for ") + drawn.name()));
+    }
+    const QColor corner = shot.pixelColor((QPointF(title->width() - 8, 20) * expected).toPoint());
+    QVERIFY2(corner.blue() > 200 && corner.red() < 40 && corner.green() < 40, qPrintable(corner.name()));
 }
 
 void TestDesignScale::noteKeepsItsPlaceOnTheScaledDesign()
@@ -110,7 +134,10 @@ void TestDesignScale::noteKeepsItsPlaceOnTheScaledDesign()
     QWidget* note = f.windows().find(win::FrmIsi12);
     QVERIFY(note);
     QCOMPARE(note->devicePixelRatioF(), expected);
-    QCOMPARE(note->pos(), QPoint(125, 124));
+    // A window stands on whole screen pixels: below 1 its place is known to within one.
+    const int within = expected < 1 ? int(std::ceil(1 / expected)) : 0;
+    QVERIFY2((note->pos() - QPoint(125, 124)).manhattanLength() <= within,
+             qPrintable(QStringLiteral("%1, %2").arg(note->pos().x()).arg(note->pos().y())));
     QCOMPARE(note->size(), QSize(488, 172));
     QCOMPARE(note->grab().toImage().size(), QSize(488, 172) * expected);
 }

@@ -97,6 +97,28 @@ private slots:
         QCOMPARE(w->geometry(), first);
         QCOMPARE(w->frameGeometry(), frame);
     }
+
+    // A page larger than its form (a user's factor of 1 on a large screen) once lost its
+    // maximized state when its size was fixed, and the window manager put it back centred
+    // where the form would sit, mostly off screen.
+    void titleStaysOnTheScreen()
+    {
+        CoursewareFixture f;
+        f.start();
+        QWidget* w = f.windows().find(win::FrmJudul);
+        QTRY_VERIFY(w->isVisible() && w->isMaximized());
+        QTest::qWait(800);
+        const QRect screen = w->screen()->availableGeometry();
+        QVERIFY2(screen.contains(w->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                .arg(w->frameGeometry().x())
+                                .arg(w->frameGeometry().y())
+                                .arg(w->frameGeometry().width())
+                                .arg(w->frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        QVERIFY(w->isMaximized());
+    }
 };
 
 int main(int argc, char** argv)
