@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/Assets.h"
 
+#include <QFileInfo>
 #include <QResource>
 
 static void initAssets()
@@ -13,6 +14,16 @@ namespace assets {
 void load()
 {
     initAssets();
+}
+
+QString forLanguage(const QString& resource, const QString& language)
+{
+    const qsizetype dot = resource.lastIndexOf(u'.');
+    if (dot < 0 || language.isEmpty())
+        return resource;
+    QString own = resource;
+    own.insert(dot, u'-' + language);
+    return QFileInfo::exists(own) ? own : resource;
 }
 
 QImage picture(const char* name)

@@ -42,6 +42,8 @@ public:
     void messageBox(QWidget*, Icon, const QString&, const QString&) override { }
     ui::PrintOutcome printPage(const ui::PrintPage&, const QString&, const QString&) override { return {}; }
     QDateTime now() override { return QDateTime::currentDateTime(); }
+    QString savedLanguage() override { return {}; }
+    void saveLanguage(const QString&) override { }
 };
 
 // Counts the paint events a widget gets.

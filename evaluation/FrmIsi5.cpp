@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/FrmIsi5.h"
 
+#include "assets/Assets.h"
+
 #include "evaluation/FrmIsi6.h"
 #include "evaluation/QuestionKeys.h"
 #include "evaluation/QuestionPages.h"
 #include "evaluation/WindowIds.h"
 #include "evaluation/model/Scoring.h"
 #include "shell/context/Program.h"
+#include "translations/Catalogues.h"
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Platform.h"
@@ -52,16 +55,12 @@ FrmIsi5::FrmIsi5(shell::Program& program)
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         palette.setColor(QPalette::Window, Qt::white);
         LabKasus[i]->setPalette(palette);
-        LabKasus[i]->adjustSize();
         connect(LabKasus[i], &ui::LinkLabel::clicked, this, [this, i] { LabKasus_Click(i); });
     }
 
+    fitQuestionLabels();
+    showConstants(program.language().current() != QLatin1String(translations::kSourceLanguage));
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
-    // The constants' pictures have their words as descriptions; their names say which.
-    ui_->Image1->setAccessibleName(tr("Muatan elementer"));
-    ui_->Image2->setAccessibleName(tr("Massa elektron"));
-    ui_->Image3->setAccessibleName(tr("Massa proton"));
-    ui_->Image4->setAccessibleName(tr("Massa neutron"));
     useReadingOrder();
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -71,6 +70,39 @@ FrmIsi5::FrmIsi5(shell::Program& program)
 }
 
 FrmIsi5::~FrmIsi5() = default;
+
+void FrmIsi5::fitQuestionLabels()
+{
+    for (ui::LinkLabel* label : LabKasus)
+        label->adjustSize();
+}
+
+void FrmIsi5::retranslate()
+{
+    ui_->retranslateUi(this);
+    fitQuestionLabels();
+    showConstants(true);
+}
+
+void FrmIsi5::showConstants(bool withPictures)
+{
+    // The constants' pictures have their words as descriptions; their names say which.
+    ui_->Image1->setAccessibleName(tr("Muatan elementer"));
+    ui_->Image2->setAccessibleName(tr("Massa elektron"));
+    ui_->Image3->setAccessibleName(tr("Massa proton"));
+    ui_->Image4->setAccessibleName(tr("Massa neutron"));
+    if (!withPictures)
+        return;
+    // The pictures write their numbers the language's way (1,6 or 1.6).
+    const QString language = program().language().current();
+    const std::pair<QLabel*, const char*> pictures[] = {{ui_->Image1, "konstanta_e"},
+                                                        {ui_->Image2, "konstanta_me"},
+                                                        {ui_->Image3, "konstanta_mp"},
+                                                        {ui_->Image4, "konstanta_mn"}};
+    for (const auto& [label, name] : pictures)
+        label->setPixmap(
+            QPixmap(assets::forLanguage(QStringLiteral(":/assets/%1.svg").arg(QLatin1String(name)), language)));
+}
 
 void FrmIsi5::Form_Resize()
 {

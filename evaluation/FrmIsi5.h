@@ -29,6 +29,10 @@ public:
 
 private:
     void Form_Load();
+    void fitQuestionLabels();
+    // The constants' names, and their pictures when `withPictures` (the form has the Indonesian ones).
+    void showConstants(bool withPictures);
+    void retranslate() override;
     void Form_Resize() override;
     void Timer1_Timer();
     void LabKasus_Click(int index);

@@ -31,6 +31,18 @@ FrmIsi6::FrmIsi6(shell::Program& program)
     ui_->setupUi(this);
     ensurePolished();  // the style sheets' faces, before anything is measured
     ui_->Text6->document()->setDocumentMargin(0);
+    fitCaptions();
+    setCommandRow({ui_->ComExit, ui_->ComIsi, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
+    for (int i = 1; i <= model::kQuestionCount; ++i)
+        Label1[i] = findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
+
+    connect(ui_->ComIsi, &QPushButton::clicked, this, &FrmIsi6::ComIsi_Click);
+}
+
+FrmIsi6::~FrmIsi6() = default;
+
+void FrmIsi6::fitCaptions()
+{
     // The captions take the width their face needs, so none is cut off.
     for (QLabel* caption : {ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label7})
         caption->adjustSize();
@@ -42,20 +54,22 @@ FrmIsi6::FrmIsi6(shell::Program& program)
         box->adjustSize();
         box->setCursorPosition(0);
     }
-    setCommandRow({ui_->ComExit, ui_->ComIsi, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
-    for (int i = 1; i <= model::kQuestionCount; ++i)
-        Label1[i] = findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
-
-    connect(ui_->ComIsi, &QPushButton::clicked, this, &FrmIsi6::ComIsi_Click);
 }
 
-FrmIsi6::~FrmIsi6() = default;
+void FrmIsi6::retranslate()
+{
+    ui_->retranslateUi(this);
+    fitCaptions();
+    if (shown_)
+        showScore(shown_->score, shown_->testTime);
+}
 
 void FrmIsi6::showScore(const model::Score& score, const QString& testTime)
 {
+    shown_ = Shown{score, testTime};
     for (int i = 1; i <= model::kQuestionCount; ++i) {
         const bool right = score.BetulSalah[i] == 1;
-        Label1[i]->setText(right ? QStringLiteral("betul") : QStringLiteral("salah"));
+        Label1[i]->setText(right ? tr("betul") : tr("salah"));
         Label1[i]->setStyleSheet(right ? QStringLiteral("color: rgb(0, 0, 0); font: 8.25pt \"MS Sans Serif\";")
                                        : QStringLiteral("color: rgb(255, 0, 0); font: 8.25pt \"MS Sans Serif\";"));
     }

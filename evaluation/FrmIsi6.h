@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class FrmIsi6;
@@ -30,9 +31,17 @@ public:
 
 private:
     void ComIsi_Click();
+    void fitCaptions();
+    void retranslate() override;
+
+    struct Shown {
+        model::Score score;
+        QString testTime;
+    };
 
     std::unique_ptr<Ui::FrmIsi6> ui_;
     std::array<QLabel*, model::kQuestionCount + 1> Label1{};
+    std::optional<Shown> shown_;  // shown again in a new language
 };
 
 }  // namespace evaluation

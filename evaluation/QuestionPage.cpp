@@ -27,6 +27,18 @@ constexpr qreal kSecondPartPoints = 8.25;
 const QColor kWhite(255, 255, 255);
 const QColor kGreen(0, 255, 0);
 
+// The form names the piece of the main part's text that a second part follows; a
+// translation may write that piece's decimal comma as a point.
+bool startsWithLead(const QString& text, const QString& lead)
+{
+    if (text.size() < lead.size())
+        return false;
+    for (qsizetype i = 0; i < lead.size(); ++i)
+        if (text[i] != lead[i] && !(lead[i] == u',' && text[i] == u'.'))
+            return false;
+    return true;
+}
+
 // Where a one-line label's text stands on its baseline.
 int baseline(const QLabel& label)
 {
@@ -94,7 +106,6 @@ void QuestionPage::setUpOptions()
         label->setFont(font);
         label->setAutoFillBackground(true);
         setColours(*label, kRed, kWhite);
-        label->adjustSize();
         label->setAccessibleRole(QAccessible::PushButton);
         connect(label, &ui::LinkLabel::clicked, this, [this, i] { LabOP_Click(i); });
     }
@@ -108,11 +119,26 @@ void QuestionPage::setUpOptions()
             options.append(picture);
         }
     }
+    fitOptions();
+    // Tab goes through the options in their order; Escape is the background's click.
+    for (qsizetype i = 1; i < options.size(); ++i)
+        setTabOrder(options[i - 1], options[i]);
+    returnFocusOnHide();
+}
+
+void QuestionPage::fitOptions()
+{
+    for (QLabel* label : labOP_)
+        if (label)
+            label->adjustSize();
     placeParts();
     for (QLabel* label : findChildren<QLabel*>()) {
-        // The charge pictures beside a question's figure.
-        if (label->objectName().startsWith(QLatin1String("PicMuatan")) && label->accessibleName().isEmpty())
+        // The charge pictures beside a question's figure, where the form names them not.
+        if (label->objectName().startsWith(QLatin1String("PicMuatan"))
+            && (label->accessibleName().isEmpty() || label->property("namedInCode").toBool())) {
             label->setAccessibleName(tr("Muatan"));
+            label->setProperty("namedInCode", true);
+        }
         // A question's words with their exponents raised ("10⁻²⁰ g", not "10-20 g").
         if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text()))
             label->setAccessibleName(ui::spokenText(label->text()));
@@ -133,15 +159,18 @@ void QuestionPage::setUpOptions()
         }
         text->setText(html);
     }
-    // Tab goes through the options in their order; Escape is the background's click.
-    for (qsizetype i = 1; i < options.size(); ++i)
-        setTabOrder(options[i - 1], options[i]);
-    returnFocusOnHide();
 }
 
 void QuestionPage::escapePressed()
 {
     Form_Click();
+}
+
+void QuestionPage::textsTranslated()
+{
+    fitOptions();
+    if (SoalHalaman_ > 0)
+        setWindowTitle(tr("Soal %1").arg(SoalHalaman_));
 }
 
 void QuestionPage::placeParts()
@@ -167,10 +196,11 @@ void QuestionPage::placeParts()
                 {part, anchor, placement.section(QLatin1Char(':'), 0, 0), placement.section(QLatin1Char(':'), 1)});
         }
     }
-    for (const Placed& p : placed) {
+    for (Placed& p : placed) {
         const QString text = p.anchor->text();
-        if (p.placement == QLatin1String("under") || !text.startsWith(p.lead))
+        if (p.placement == QLatin1String("under") || !startsWithLead(text, p.lead))
             continue;
+        p.lead = text.left(p.lead.size());
         const QString rest = text.mid(p.lead.size());
         qsizetype gap = 0;
         while (gap < rest.size() && rest[gap] == QLatin1Char(' '))
@@ -280,7 +310,7 @@ void QuestionPage::answer(int index, model::ClickSource source)
     const model::ClickOutcome outcome =
         model::answerClick(table_.answers, memory_, program_.answers(), SoalHalaman_, index, source);
     if (outcome.warning)
-        program_.platform().messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Help"), *outcome.warning);
+        program_.platform().messageBox(this, ui::Platform::Icon::Exclamation, tr("Help"), *outcome.warning);
     for (int part : outcome.marked)
         setMarked(part, true);
     if (!outcome.right)

@@ -42,6 +42,11 @@ protected:
     // Call once the form is set up: styles and connects the option labels and lays the
     // second and third parts against the parts they belong to.
     void setUpOptions();
+    // Sizes the option labels to their captions and lays the second and third parts
+    // against their main parts; again whenever a caption changes.
+    void fitOptions();
+    // The form's texts have been set again in a new language.
+    virtual void textsTranslated();
 
     shell::Program& program() { return program_; }
     QLabel* LabOP(int index) const;
@@ -82,6 +87,11 @@ public:
 
 protected:
     Form& form() { return form_; }
+    void retranslate() override
+    {
+        form_.retranslateUi(this);
+        textsTranslated();
+    }
 
 private:
     Form form_;

@@ -7,6 +7,7 @@
 #include "evaluation/TrajectorySetups.h"
 #include "evaluation/WindowIds.h"
 #include "shell/context/Program.h"
+#include "ui/Retranslate.h"
 #include "ui/WindowRegistry.h"
 #include "ui_isi51c.h"
 #include "ui_isi51d.h"
@@ -144,8 +145,10 @@ constexpr FigureLine kStraightOnLines[] = {
 // A question's figure, named and described for a screen reader.
 void describeFigure(FigureBox& box, const char* description)
 {
-    box.setAccessibleName(QCoreApplication::translate("evaluation::QuestionPage", "Gambar soal"));
-    box.setAccessibleDescription(QCoreApplication::translate("evaluation::QuestionPages", description));
+    ui::keepTranslated(box, [&box, description] {
+        box.setAccessibleName(QCoreApplication::translate("evaluation::QuestionPage", "Gambar soal"));
+        box.setAccessibleDescription(QCoreApplication::translate("evaluation::QuestionPages", description));
+    });
 }
 
 template <class Form>
@@ -204,18 +207,27 @@ void FrmIsi51a::showTrajectoryQuestion(int question)
     const shell::AnswerStore& answers = program().answers();
     if (answers.SoalDijawab(question))
         setMarked(answers.PilihanSoal(question), true);
-    form().Text2->setText(QString::fromUtf8(setup.legend));
-    setOptionCaption(4, QString::fromUtf8(setup.option4));
-    setOptionCaption(1, QString::fromUtf8(setup.option1));
+    setup_ = &setup;
+    showTexts();
     showForCase();
 }
 
-void FrmIsi51a::setOptionCaption(int option, const QString& caption)
+void FrmIsi51a::showTexts()
 {
-    if (QLabel* label = LabOP(option)) {
-        label->setText(caption);
-        label->adjustSize();
-    }
+    if (!setup_)
+        return;
+    form().Text2->setText(tr(setup_->legend));
+    for (const auto& [option, caption] : {std::pair{4, setup_->option4}, std::pair{1, setup_->option1}})
+        if (QLabel* label = LabOP(option); label && caption) {
+            label->setText(tr(caption));
+            label->adjustSize();
+        }
+}
+
+void FrmIsi51a::textsTranslated()
+{
+    showTexts();
+    QuestionPage::textsTranslated();
 }
 
 FrmIsi51k::FrmIsi51k(shell::Program& program)
@@ -229,7 +241,8 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
     for (int i = 0; i < 5; ++i) {
         pictures[i]->setPixmap(QPixmap::fromImage(questionPathPicture(crossedFieldsChoices()[i], pictures[i]->size())));
-        pictures[i]->setAccessibleName(tr("Pilihan gambar %1").arg(i + 1));
+        QLabel* picture = pictures[i];
+        ui::keepTranslated(*picture, [picture, i] { picture->setAccessibleName(tr("Pilihan gambar %1").arg(i + 1)); });
     }
 }
 

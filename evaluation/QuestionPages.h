@@ -9,6 +9,8 @@
 
 namespace evaluation {
 
+struct TrajectorySetup;
+
 // The trajectory page: one figure and one set of options for questions 1 to 4, which
 // the test page sets up anew for each of them.
 class FrmIsi51a final : public FormQuestionPage<Ui::FrmIsi51a> {
@@ -25,7 +27,13 @@ public:
 private:
     void setArrowVisible(Arrow arrow, bool visible);
     void showCharge(int index);  // PicMuatan(index) shown, the other hidden
-    void setOptionCaption(int option, const QString& caption);
+    void textsTranslated() override;
+    // The legend and the captions of options 4 and 1 of the question shown, as its
+    // set-up writes them (QT_TRANSLATE_NOOP in this class's context), in the program's
+    // language of the moment.
+    void showTexts();
+
+    const TrajectorySetup* setup_ = nullptr;
 };
 
 // Question 5: five path pictures, each standing for an option together with its

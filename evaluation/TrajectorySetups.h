@@ -3,6 +3,8 @@
 
 #include "evaluation/QuestionPages.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace evaluation {
@@ -23,22 +25,27 @@ inline constexpr TrajectorySetup kTrajectorySetups[] = {
     {{FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::vz, FrmIsi51a::Arrow::Bz},
      3,
      1,
-     "( vy , vz = kec. partikel , Bz = medan magnet )",
-     "garis lurus",
-     "heliks"},
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "( vy , vz = kec. partikel , Bz = medan magnet )"),
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "garis lurus"),
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "heliks")},
     {{FrmIsi51a::Arrow::Ey, FrmIsi51a::Arrow::Bz},
      2,
      0,
-     "( Ey = medan listrik, Bz = medan magnet )",
-     "titik/diam",
-     "heliks"},
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "( Ey = medan listrik, Bz = medan magnet )"),
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "titik/diam"),
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "heliks")},
     {{FrmIsi51a::Arrow::vy, FrmIsi51a::Arrow::Ex},
      2,
      0,
-     "( vy = kec. partikel, Ex = medan listrik )",
-     "garis lurus",
-     "heliks"},
-    {{FrmIsi51a::Arrow::Bz}, 1, 0, "( Bz = medan magnet )", "garis lurus", "titik/diam"},
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "( vy = kec. partikel, Ex = medan listrik )"),
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "garis lurus"),
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "heliks")},
+    {{FrmIsi51a::Arrow::Bz},
+     1,
+     0,
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "( Bz = medan magnet )"),
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "garis lurus"),
+     QT_TRANSLATE_NOOP("evaluation::FrmIsi51a", "titik/diam")},
 };
 
 }  // namespace evaluation

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/ChargeSymbol.h"
 
+#include "ui/Retranslate.h"
+
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -16,8 +19,10 @@ QWidget* makeChargeSymbol(QWidget* parent)
 {
     auto* symbol = new QLabel(parent);
     symbol->setObjectName(QStringLiteral("PicMuatan"));
-    symbol->setAccessibleName(QStringLiteral("Muatan"));
-    symbol->setAccessibleDescription(QStringLiteral("Muatan positif"));
+    ui::keepTranslated(*symbol, [symbol] {
+        symbol->setAccessibleName(QCoreApplication::translate("lessons::ChargeSymbol", "Muatan"));
+        symbol->setAccessibleDescription(QCoreApplication::translate("lessons::ChargeSymbol", "Muatan positif"));
+    });
     symbol->setAutoFillBackground(true);
     QPalette white = symbol->palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -4,6 +4,7 @@
 #include "lessons/ChargeSymbol.h"
 #include "ui/Activation.h"
 #include "ui/Fonts.h"
+#include "ui/Retranslate.h"
 
 #include <QPainter>
 
@@ -116,7 +117,8 @@ const DiagramDrawing& diagramC()
 
 Diagram::Diagram(QWidget* parent) : QWidget(parent)
 {
-    ui::presentAsPicture(*this, tr("Diagram sumbu x, y, z dengan anak panah vektor"));
+    ui::keepTranslated(*this,
+                       [this] { ui::presentAsPicture(*this, tr("Diagram sumbu x, y, z dengan anak panah vektor")); });
 }
 
 void Diagram::setDrawing(const DiagramDrawing& drawing)

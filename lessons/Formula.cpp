@@ -2,6 +2,7 @@
 #include "lessons/Formula.h"
 
 #include "ui/Activation.h"
+#include "ui/Retranslate.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -10,7 +11,7 @@ namespace lessons {
 
 Formula::Formula(QWidget* parent) : QWidget(parent), renderer_(new QSvgRenderer(this))
 {
-    ui::presentAsPicture(*this, tr("Gambar rumus"));
+    ui::keepTranslated(*this, [this] { ui::presentAsPicture(*this, tr("Gambar rumus")); });
 }
 
 Formula::~Formula() = default;

@@ -26,6 +26,12 @@ protected:
         useReadingOrder();
     }
 
+    void retranslate() override
+    {
+        form_.retranslateUi(this);
+        arrangeText(*this);
+    }
+
     virtual void ComPgUp_Click() = 0;
     virtual void ComPgDn_Click() = 0;
     virtual void ComIsi_Click() = 0;

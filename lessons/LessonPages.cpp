@@ -31,6 +31,12 @@ void FrmPend::Form_Resize()
     QTimer::singleShot(0, this, &FrmPend::placeClosingWords);
 }
 
+void FrmPend::retranslate()
+{
+    LessonPage::retranslate();
+    placeClosingWords();
+}
+
 void FrmPend::placeClosingWords()
 {
     // "sebagai penyebabnya." ends the first paragraph's last sentence on its last line;

@@ -19,6 +19,7 @@ public:
 
 private:
     void Form_Resize() override;
+    void retranslate() override;
     void placeClosingWords();
 
     void ComPgUp_Click() override;

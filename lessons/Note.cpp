@@ -26,7 +26,7 @@ Note::Note(shell::Program& program, const NoteContent& content)
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    content.setUpForm(*this);
+    retranslateForm_ = content.setUpForm(*this);
     move(content.geometry.topLeft());
     setFixedSize(content.geometry.size());
 
@@ -61,6 +61,12 @@ Note::Note(shell::Program& program, const NoteContent& content)
     }
     useReadingOrder();
     returnFocusOnHide();
+}
+
+void Note::retranslate()
+{
+    retranslateForm_(*this);
+    arrangeText(*this);
 }
 
 void Note::Form_Paint()

@@ -20,6 +20,7 @@ public:
 
 protected:
     void Form_Paint() override;
+    void retranslate() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The second press of a double-click is no click: a note shown by a double-clicked
@@ -36,6 +37,7 @@ private:
 
     shell::Program& program_;
     const NoteContent& content_;
+    std::function<void(QWidget&)> retranslateForm_;
     Click background_;
     const Click* pressed_ = nullptr;
 };

@@ -14,13 +14,17 @@
 #include "ui_isi22.h"
 #include "ui_isi23.h"
 
+#include <memory>
+
 namespace lessons {
 
 namespace {
 
-template <class Form> void setUp(QWidget& note)
+template <class Form> std::function<void(QWidget&)> setUp(QWidget& note)
 {
-    Form().setupUi(&note);
+    auto form = std::make_shared<Form>();
+    form->setupUi(&note);
+    return [form](QWidget& w) { form->retranslateUi(&w); };
 }
 
 Click none()

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -39,7 +40,9 @@ struct NoteElement {
 struct NoteContent {
     ui::WinId id;
     QRect geometry;  // on the 640 x 480 screen
-    void (*setUpForm)(QWidget& note);
+    // Sets the form up on the note; what it returns sets the form's texts again, in the
+    // program's language of the moment.
+    std::function<void(QWidget& note)> (*setUpForm)(QWidget& note);
     std::vector<ui::WinId> background;  // hidden by a click on the background
     std::vector<NoteElement> elements;
     std::vector<std::pair<const char*, const DiagramDrawing& (*)()>> diagrams = {};

@@ -158,8 +158,16 @@ void arrangeText(QWidget& window)
         if (qobject_cast<Paragraph*>(label) || label->text().isEmpty())
             continue;
         label->ensurePolished();
+        // Grown from the form's size each time, so a shorter caption in another language
+        // gives its room back.
+        QVariant design = label->property("designSize");
+        if (!design.isValid()) {
+            design = label->size();
+            label->setProperty("designSize", design);
+        }
+        const QSize form = design.toSize();
         const QSize needed = label->sizeHint();
-        label->resize(std::max(label->width(), needed.width()), std::max(label->height(), needed.height()));
+        label->resize(std::max(form.width(), needed.width()), std::max(form.height(), needed.height()));
     }
     for (Paragraph* paragraph : window.findChildren<Paragraph*>())
         paragraph->arrange();

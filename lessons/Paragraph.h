@@ -54,9 +54,10 @@ private:
     bool arranged_ = false;
 };
 
-// Lays out the text of a window once its form has been set up: every label that is
-// not laid into a paragraph grows to its caption where the stand-in face is wider than
-// the design font, then every paragraph places its words.
+// Lays out the text of a window once its form has been set up, and again when its
+// texts change language: every label that is not laid into a paragraph grows from its
+// form size to its caption where the caption is wider than the design allowed, then
+// every paragraph places its words.
 void arrangeText(QWidget& window);
 
 }  // namespace lessons

@@ -5,12 +5,15 @@
 #include "lessons/PageSequence.h"
 #include "lessons/WindowIds.h"
 #include "shell/WindowIds.h"
+#include "shell/answers/RecordWords.h"
 #include "shell/context/Program.h"
 #include "sim/WindowIds.h"
 #include "ui/Fonts.h"
 #include "ui/Platform.h"
 #include "ui/TextFormat.h"
 #include "ui_isi.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -19,10 +22,6 @@ FrmIsi::FrmIsi(Program& program)
       ui_(std::make_unique<Ui::FrmIsi>())
 {
     ui_->setupUi(this);
-    // Every entry sizes itself to its text; only the "I S I" box keeps its design size.
-    for (QLabel* label : findChildren<QLabel*>())
-        if (label != ui_->Label3)
-            label->adjustSize();
     for (QPushButton* button : {ui_->ComPgUp, ui_->ComExit, ui_->ComPrint})
         button->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 8.25));
 
@@ -38,11 +37,32 @@ FrmIsi::FrmIsi(Program& program)
     connect(ui_->Label10, &ui::LinkLabel::clicked, this, [this] { startDemonstration(1); });
     connect(ui_->Label11, &ui::LinkLabel::clicked, this, [this] { startDemonstration(2); });
     connect(ui_->Label12, &ui::LinkLabel::clicked, this, [this] { startDemonstration(3); });
+    fitEntries();  // as the entries are once they take the focus
     useReadingOrder();
     Form_Load();
 }
 
 FrmIsi::~FrmIsi() = default;
+
+void FrmIsi::fitEntries()
+{
+    // Every entry sizes itself to its text; the "I S I" box keeps its design place and
+    // grows to the right and down only as far as its caption needs.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label != ui_->Label3)
+            label->adjustSize();
+    QLabel* box = ui_->Label3;
+    if (!boxSize_.isValid())
+        boxSize_ = box->size();
+    box->ensurePolished();
+    box->resize(boxSize_.expandedTo(box->sizeHint()));
+}
+
+void FrmIsi::retranslate()
+{
+    ui_->retranslateUi(this);
+    fitEntries();
+}
 
 void FrmIsi::Form_Load()
 {
@@ -74,7 +94,7 @@ void FrmIsi::LabHal5_Click()
     StudyTime = ui::clockText(program().studyClock().elapsedSeconds());
     // Without its study time the block is not whole: the learner, told why, stays here
     // and presses "Evaluasi" again once the record can be written.
-    if (!program().record().write(this, QStringLiteral("waktu belajar : ") + StudyTime))
+    if (!program().record().write(this, QLatin1String(record::kStudyTime) + StudyTime))
         return;
     lessons::closeLessonWindows(windows());
     windows().close(lessons::win::FrmIsi3);

@@ -22,6 +22,8 @@ public:
 
 private:
     void Form_Load();
+    void fitEntries();
+    void retranslate() override;
     void ComPgUp_Click();
     void LabHal1_Click();
     void LabHal5_Click();
@@ -30,6 +32,7 @@ private:
 
     std::unique_ptr<Ui::FrmIsi> ui_;
     QString StudyTime;
+    QSize boxSize_;  // the "I S I" box as the form draws it
 };
 
 }  // namespace shell

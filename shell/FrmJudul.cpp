@@ -12,7 +12,9 @@
 #include "ui/TextSpan.h"
 #include "ui_judul.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -29,11 +31,14 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 // Rendered from their SVG at build time (assets/): the credits at 1x, 2x and 3x, sharp
-// on a scaled design, and the window icon at its usual sizes.
-QPixmap creditsPicture(qreal pixelRatio)
+// on a scaled design, in the language's own words where they have been drawn in it, and
+// the window icon at its usual sizes.
+QPixmap creditsPicture(qreal pixelRatio, const QString& language)
 {
     const int scale = std::clamp(static_cast<int>(std::ceil(pixelRatio - 0.01)), 1, 3);
-    QImage picture = assets::picture(QStringLiteral("credits@%1x").arg(scale).toLatin1().constData());
+    QImage picture = assets::picture(QStringLiteral("credits-%1@%2x").arg(language).arg(scale).toLatin1().constData());
+    if (picture.isNull())
+        picture = assets::picture(QStringLiteral("credits@%1x").arg(scale).toLatin1().constData());
     const QSize size = (QSizeF(144, 49) * pixelRatio).toSize();
     if (picture.size() != size)
         picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -83,13 +88,49 @@ FrmJudul::FrmJudul(Program& program)
     setLooks();
     ui::useStandInFaces(*this);
     setWindowIcon(titleIcon());
-    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF()));
+    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF(), program.language().current()));
 
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
+    setUpLanguageChoice();
 }
 
 FrmJudul::~FrmJudul() = default;
+
+void FrmJudul::setUpLanguageChoice()
+{
+    // Each language by its own name, the same in every language.
+    QComboBox* choice = ui_->ComboBahasa;
+    for (const Language::Choice& language : Language::choices())
+        choice->addItem(language.name, language.code);
+    QPalette desktop = QApplication::palette(choice);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    choice->setPalette(desktop);
+    choice->setFont(sansSerif(8.25));
+    showLanguage();
+    connect(choice, &QComboBox::activated, this, &FrmJudul::ComboBahasa_Click);
+}
+
+void FrmJudul::showLanguage()
+{
+    ui_->ComboBahasa->view()->setAccessibleName(ui_->ComboBahasa->accessibleName());
+    const QSignalBlocker quiet(ui_->ComboBahasa);
+    ui_->ComboBahasa->setCurrentIndex(ui_->ComboBahasa->findData(program().language().current()));
+}
+
+void FrmJudul::ComboBahasa_Click(int index)
+{
+    program().language().choose(ui_->ComboBahasa->itemData(index).toString());
+}
+
+void FrmJudul::retranslate()
+{
+    ui_->retranslateUi(this);
+    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF(), program().language().current()));
+    showLanguage();
+    layWordsOverInstructions();
+    update();  // the title lines
+}
 
 void FrmJudul::setLooks()
 {
@@ -98,6 +139,9 @@ void FrmJudul::setLooks()
     const QColor white(255, 255, 255);
     const QColor yellow(255, 255, 0);
     colour(ui_->Label1, QColor(0, 0, 64), yellow);
+    QPalette caption = ui_->LabBahasa->palette();
+    caption.setColor(QPalette::WindowText, yellow);
+    ui_->LabBahasa->setPalette(caption);
     // The entry box keeps the desktop's own colours, its frame included, not the blue page's.
     QPalette desktop = QApplication::palette(ui_->Text5);
     desktop.setResolveMask(~QPalette::ResolveMask(0));
@@ -138,6 +182,12 @@ bool FrmJudul::makeNextPageBehind()
 void FrmJudul::Form_Resize()
 {
     layoutButtonRow();
+    // The language choice keeps to the top right corner, its right edge on the button
+    // row's, whatever size the window takes.
+    QComboBox* choice = ui_->ComboBahasa;
+    const int right = ui_->ComPgUp->geometry().right();
+    choice->move(right - choice->width() + 1, choice->y());
+    ui_->LabBahasa->move(choice->x() - 6 - ui_->LabBahasa->width(), ui_->LabBahasa->y());
     postTabs(6);
     // The learner types the name at once: the entry box has the focus once the Tabs are done.
     QMetaObject::invokeMethod(ui_->Text5, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
@@ -154,10 +204,14 @@ void FrmJudul::layWordsOverInstructions()
     const QString plain = text->toPlainText();
     // clang-format off
     const std::pair<QLineEdit*, QString> words[] = {
-        {ui_->Text1, QStringLiteral("command'")},
-        {ui_->Text2, QStringLiteral("highlight")},
-        {ui_->Text3, QStringLiteral("'click'")},
-        {ui_->Text4, QStringLiteral("'mouse'")},
+        //: Where the styled word "command" covers its twin in the instruction text (Text7): copy that piece of the translated text exactly.
+        {ui_->Text1, tr("command'")},
+        //: Where the styled word "highlight" covers its twin in the instruction text (Text7): copy that piece of the translated text exactly.
+        {ui_->Text2, tr("highlight")},
+        //: Where the styled word "click" covers its twin in the instruction text (Text7): copy that piece of the translated text exactly.
+        {ui_->Text3, tr("'click'")},
+        //: Where the styled word "mouse" covers its twin in the instruction text (Text7): copy that piece of the translated text exactly.
+        {ui_->Text4, tr("'mouse'")},
     };
     // clang-format on
     for (const auto& [box, token] : words) {
@@ -199,12 +253,12 @@ void FrmJudul::Form_Paint()
 void FrmJudul::Form_PaintText(QPainter& painter)
 {
     painter.setFont(ui::designFont(QStringLiteral("Arial"), 28, true, true));
-    static const char* const lines[] = {"Voltara", "dalam", "Kelvenar"};
+    //: The title's three lines, one per line: the names stay as they are.
+    const QStringList lines = tr("Voltara\ndalam\nKelvenar").split(u'\n');
     const auto print = [&](QRgb colour, int x, int y) {
         painter.setPen(QColor(colour));
-        for (int i = 0; i < 3; ++i)
-            painter.drawText(
-                QRect(x, y + 50 * i, width(), 60), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(lines[i]));
+        for (int i = 0; i < lines.size(); ++i)
+            painter.drawText(QRect(x, y + 50 * i, width(), 60), Qt::AlignLeft | Qt::AlignTop, lines[i]);
     };
     print(kBlack, 48, 50);
     print(kWhite, 42, 44);
@@ -235,7 +289,7 @@ void FrmJudul::ComPgUp_Click()
 {
     const QString identity = normalisedIdentity(ui_->Text5->text());
     if (identity.isEmpty())
-        return refuseIdentity(QStringLiteral("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
+        return refuseIdentity(tr("Tuliskan nama/identitas Anda pada kolom yang tersedia."));
     if (const QString key = recordKeyStarting(identity); !key.isEmpty())
         return refuseIdentity(tr("Identitas tidak boleh diawali dengan \"%1\": kata itu dipakai oleh baris hasil "
                                  "di berkas catatan. Tuliskan nama/identitas Anda sendiri.")
@@ -259,8 +313,10 @@ void FrmJudul::refuseIdentity(const QString& why)
 {
     ui::Platform& platform = program().platform();
     platform.beep();
-    platform.messageBox(this, ui::Platform::Icon::Exclamation, QStringLiteral("Error"), why);
+    platform.messageBox(this, ui::Platform::Icon::Exclamation, tr("Error"), why);
     postTabs(7);
+    // The Tabs leave the entry box with the focus, whatever else the tab order holds.
+    QMetaObject::invokeMethod(ui_->Text5, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
 }
 
 }  // namespace shell

@@ -31,6 +31,10 @@ private:
     void refuseIdentity(const QString& why);
     void setPanelVisible(bool visible);
     void layWordsOverInstructions();
+    void setUpLanguageChoice();
+    void showLanguage();
+    void ComboBahasa_Click(int index);
+    void retranslate() override;
 
     std::unique_ptr<Ui::FrmJudul> ui_;
     bool pagesBehindStarted_ = false;

@@ -60,10 +60,6 @@ int px(double v)
     return static_cast<int>(std::lround(v));
 }
 
-const QString kPanelHelp =
-    QStringLiteral("Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
-                   "dengan cara men-'drag'-nya.");
-
 // A circle with its radius drawn in: the switch of the quantities view.
 QIcon measureIcon()
 {
@@ -106,17 +102,7 @@ FrmProg::FrmProg(shell::Program& program)
                            static_cast<QWidget*>(ui_->FramePos),
                            static_cast<QWidget*>(ui_->FrameVel)})
         group->setAutoFillBackground(true);
-    // Caption labels of the E and position groups, and the axis labels, fit their text.
-    for (QLabel* l : {ui_->LabelBz,
-                      ui_->LabelEx,
-                      ui_->LabelEy,
-                      ui_->LabelEz,
-                      ui_->LabelX,
-                      ui_->LabelY,
-                      ui_->LabelZ,
-                      ui_->LabAxisX,
-                      ui_->LabAxisY,
-                      ui_->LabAxisZ})
+    for (QLabel* l : captionLabels())
         l->adjustSize();
 
     PicCharge = {ui_->PicCharge_0, ui_->PicCharge_1};
@@ -149,22 +135,7 @@ FrmProg::FrmProg(shell::Program& program)
     ui_->PicMask_0->setPixmap(ChargePictures::shown(pics.mask[0]));
     ui_->PicMask_1->setPixmap(ChargePictures::shown(pics.mask[1]));
     ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
-    const QString sign[2] = {QStringLiteral("positif"), QStringLiteral("negatif")};
-    for (int k = 0; k < 2; ++k) {
-        PicCharge[k]->setAccessibleDescription(
-            QStringLiteral("Partikel bermuatan %1; seret untuk memindahkannya").arg(sign[k]));
-        PicShadow[k]->setAccessibleDescription(QStringLiteral("Bayangan partikel pada bidang xy"));
-    }
-    ui_->PicSprite_0->setAccessibleName(tr("Partikel positif"));
-    ui_->PicSprite_1->setAccessibleName(tr("Partikel negatif"));
-    ui_->PicMask_0->setAccessibleName(tr("Bentuk partikel positif"));
-    ui_->PicMask_1->setAccessibleName(tr("Bentuk partikel negatif"));
-    PicShadow[0]->setAccessibleName(tr("Bayangan partikel positif"));
-    PicShadow[1]->setAccessibleName(tr("Bayangan partikel negatif"));
-    ui_->PicSprite_0->setAccessibleDescription(QStringLiteral("Gambar partikel positif yang bergerak"));
-    ui_->PicSprite_1->setAccessibleDescription(QStringLiteral("Gambar partikel negatif yang bergerak"));
-    ui_->PicMask_0->setAccessibleDescription(QStringLiteral("Bentuk partikel positif"));
-    ui_->PicMask_1->setAccessibleDescription(QStringLiteral("Bentuk partikel negatif"));
+    nameControls();
 
     SceneControls sc;
     sc.axes = {ui_->LineX, ui_->LineY, ui_->LineZ, ui_->LineXn, ui_->LineYn, ui_->LineZn};
@@ -214,9 +185,8 @@ FrmProg::FrmProg(shell::Program& program)
     ComBesaran->setIcon(measureIcon());
     ComBesaran->setIconSize(QSize(16, 16));
     ComBesaran->setFocusPolicy(Qt::StrongFocus);
-    ComBesaran->setAccessibleName(tr("Besaran"));
-    ComBesaran->setToolTip(tr("Besaran: jari-jari, periode, ulir dan drift lintasan (Alt+B)"));
     ComBesaran->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+    nameBesaran();
     ComBesaran->resize(20, 20);
 
     Timer1 = new RunLoop(this);
@@ -258,6 +228,59 @@ FrmProg::FrmProg(shell::Program& program)
     // The pending first resize lays out the scene when the window is shown.
 }
 
+void FrmProg::nameControls()
+{
+    // The panel's groups by what they set.
+    ui_->FrameBz->setAccessibleName(tr("Medan magnet"));
+    ui_->FrameE->setAccessibleName(tr("Medan listrik"));
+    ui_->FramePos->setAccessibleName(tr("Posisi awal"));
+    ui_->FrameVel->setAccessibleName(tr("Kecepatan awal"));
+    const QString described[2] = {tr("Partikel bermuatan positif; seret untuk memindahkannya"),
+                                  tr("Partikel bermuatan negatif; seret untuk memindahkannya")};
+    for (int k = 0; k < 2; ++k) {
+        PicCharge[k]->setAccessibleDescription(described[k]);
+        PicShadow[k]->setAccessibleDescription(tr("Bayangan partikel pada bidang xy"));
+    }
+    ui_->PicSprite_0->setAccessibleName(tr("Partikel positif"));
+    ui_->PicSprite_1->setAccessibleName(tr("Partikel negatif"));
+    ui_->PicMask_0->setAccessibleName(tr("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleName(tr("Bentuk partikel negatif"));
+    PicShadow[0]->setAccessibleName(tr("Bayangan partikel positif"));
+    PicShadow[1]->setAccessibleName(tr("Bayangan partikel negatif"));
+    ui_->PicSprite_0->setAccessibleDescription(tr("Gambar partikel positif yang bergerak"));
+    ui_->PicSprite_1->setAccessibleDescription(tr("Gambar partikel negatif yang bergerak"));
+    ui_->PicMask_0->setAccessibleDescription(tr("Bentuk partikel positif"));
+    ui_->PicMask_1->setAccessibleDescription(tr("Bentuk partikel negatif"));
+}
+
+void FrmProg::retranslate()
+{
+    ui_->retranslateUi(this);
+    nameControls();
+    ui_->ComboPath->setItemText(0, tr("Dotted"));
+    ui_->ComboPath->setItemText(1, tr("Shading"));
+    ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
+    if (demoCaption_)
+        ui_->ComDemo->setText(tr(demoCaption_));
+    for (QLabel* l : captionLabels())
+        l->adjustSize();
+    nameBesaran();
+    besaran_->setTexts();
+    refreshBesaran();
+}
+
+void FrmProg::nameBesaran()
+{
+    ComBesaran->setAccessibleName(tr("Besaran"));
+    ComBesaran->setToolTip(tr("Besaran: jari-jari, periode, ulir dan drift lintasan (Alt+B)"));
+}
+
+void FrmProg::setDemoCaption(const char* caption)
+{
+    demoCaption_ = caption;
+    ui_->ComDemo->setText(tr(caption));
+}
+
 FrmProg::~FrmProg()
 {
     // No pass may run on a window that is going away.
@@ -288,11 +311,6 @@ void FrmProg::readControls()
             return std::round(ms * 10) / 10;
         },
         tr("ms"));
-    // The panel's groups by what they set.
-    ui_->FrameBz->setAccessibleName(tr("Medan magnet"));
-    ui_->FrameE->setAccessibleName(tr("Medan listrik"));
-    ui_->FramePos->setAccessibleName(tr("Posisi awal"));
-    ui_->FrameVel->setAccessibleName(tr("Kecepatan awal"));
 
     // Tab from left to right along the bottom row; the panel's controls come right after
     // "&Panel", which opens them.
@@ -335,6 +353,21 @@ void FrmProg::wireSliders()
     connect(ui_->ComboPath, &QComboBox::currentIndexChanged, this, &FrmProg::ComboPath_Click);
 }
 
+std::array<QLabel*, 10> FrmProg::captionLabels() const
+{
+    // Caption labels of the E and position groups, and the axis labels, fit their text.
+    return {ui_->LabelBz,
+            ui_->LabelEx,
+            ui_->LabelEy,
+            ui_->LabelEz,
+            ui_->LabelX,
+            ui_->LabelY,
+            ui_->LabelZ,
+            ui_->LabAxisX,
+            ui_->LabAxisY,
+            ui_->LabAxisZ};
+}
+
 QSize FrmProg::areaSize() const
 {
     return ui_->DrawBg->size();
@@ -346,8 +379,8 @@ void FrmProg::Form_Load()
 {
     {
         const QSignalBlocker quiet(ui_->ComboPath);
-        ui_->ComboPath->addItem(QStringLiteral("Dotted"));
-        ui_->ComboPath->addItem(QStringLiteral("Shading"));
+        ui_->ComboPath->addItem(tr("Dotted"));
+        ui_->ComboPath->addItem(tr("Shading"));
         ui_->ComboPath->setCurrentIndex(0);
     }
     sim_.setPathMode(model::PathStyle::Dotted);
@@ -615,7 +648,11 @@ void FrmProg::panelCheck()
     if (panel_->isOpen() && chargeUnderPanel()) {
         program_.platform().beep();
         setChargeVisible(false);
-        program_.platform().messageBox(this, ui::Platform::Icon::Information, QStringLiteral("Help"), kPanelHelp);
+        program_.platform().messageBox(this,
+                                       ui::Platform::Icon::Information,
+                                       tr("Help"),
+                                       tr("Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang "
+                                          "XY, dapat juga dengan cara men-'drag'-nya."));
     } else {
         setChargeVisible(true);
     }
@@ -631,7 +668,7 @@ void FrmProg::ComDemo_Click()
     // The timer runs exactly while the simulation does.
     if (sim_.running()) {
         Timer1->stop();
-        ui_->ComDemo->setText(QStringLiteral("Start Demo"));
+        setDemoCaption(QT_TR_NOOP("Start Demo"));
         run_.stop();
     } else {
         Timer1->start();
@@ -639,7 +676,7 @@ void FrmProg::ComDemo_Click()
         trace_.begin();
         measure_.restart();
         measure_.sample(sim_);
-        ui_->ComDemo->setText(QStringLiteral("Stop Demo"));
+        setDemoCaption(QT_TR_NOOP("Stop Demo"));
     }
     refreshBesaran();
 }
@@ -654,7 +691,7 @@ bool FrmProg::runPass()
     measure_.sample(sim_);
     if (pass.stop != model::StopReason::None) {
         // The model has ended the run; the command does the window's part of the stop.
-        ui_->ComDemo->setText(QStringLiteral("Start Demo"));
+        setDemoCaption(QT_TR_NOOP("Start Demo"));
         Timer1->stop();
         setChargeVisible(false);
         for (int k = 1; k <= 3; ++k)

@@ -89,6 +89,13 @@ private:
 
     // The pieces the handlers share.
     void wireSliders();
+    void retranslate() override;
+    // The names and descriptions code gives the pictures and the panel's groups.
+    void nameControls();
+    // "Start Demo" / "Stop Demo", untranslated: the button shows it in the language of
+    // the moment, and again after a change of language.
+    void setDemoCaption(const char* caption);
+    std::array<QLabel*, 10> captionLabels() const;
     void readControls();
     bool runPass();
     void repaintChanged();
@@ -103,6 +110,7 @@ private:
     void clearScene();
     QSize areaSize() const;
     void refreshBesaran();
+    void nameBesaran();
     QImage drawingAreaPicture();
 
     shell::Program& program_;
@@ -133,6 +141,7 @@ private:
     int DelayCount = 0;
     int xAtPress_ = 0;
     QRect changed_;
+    const char* demoCaption_ = nullptr;  // nullptr: the form's caption
 };
 
 // Registers the simulation window with the program's window registry.

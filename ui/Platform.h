@@ -35,7 +35,7 @@ struct PrintPage {
 };
 
 // Everything the program asks of the machine beyond drawing: the beep, modal message
-// boxes, the printer and the clock. The real one talks to the desktop; tests use a
+// boxes, the printer, the clock and the user's settings. The real one talks to the desktop; tests use a
 // recording one and assert on exactly what the learner would have seen or heard.
 class Platform {
 public:
@@ -51,6 +51,10 @@ public:
     virtual PrintOutcome printPage(const PrintPage& page, const QString& jobName, const QString& pdfPath) = 0;
     // Current date and time, in whole seconds.
     virtual QDateTime now() = 0;
+    // The language this user chose last time (empty before any choice), and keeping a
+    // new choice for the next start.
+    virtual QString savedLanguage() = 0;
+    virtual void saveLanguage(const QString& code) = 0;
 };
 
 // Draws a window image as large as the page allows, keeping its proportions, from the

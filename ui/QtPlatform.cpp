@@ -11,6 +11,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QSettings>
 
 #include <cerrno>
 #include <cstring>
@@ -34,6 +36,7 @@ void QtPlatform::messageBox(QWidget* parent, Icon icon, const QString& title, co
                     text,
                     QMessageBox::Ok,
                     parent);
+    box.button(QMessageBox::Ok)->setText(QCoreApplication::translate("ui::QtPlatform", "OK"));
     box.exec();
 }
 
@@ -150,6 +153,25 @@ PrintOutcome savePdfPage(const PrintPage& page, const QString& title, const QStr
     if (const QString reason = createExclusively(path, bytes); !reason.isEmpty())
         return failed(reason);
     return {PrintOutcome::Kind::SavedAsPdf, {}, {}};
+}
+
+namespace {
+// ~/.config/voltara/voltara.conf
+const QString kSettingsName = QStringLiteral("voltara");
+const QString kLanguageKey = QStringLiteral("language");
+}  // namespace
+
+QString QtPlatform::savedLanguage()
+{
+    const QSettings settings(kSettingsName, kSettingsName);
+    return settings.value(kLanguageKey).toString();
+}
+
+void QtPlatform::saveLanguage(const QString& code)
+{
+    QSettings settings(kSettingsName, kSettingsName);
+    settings.setValue(kLanguageKey, code);
+    settings.sync();
 }
 
 QDateTime QtPlatform::now()

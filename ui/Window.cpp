@@ -117,6 +117,8 @@ void Window::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         surfaceStale_ = true;
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void Window::hideEvent(QHideEvent* event)

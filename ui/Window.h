@@ -54,6 +54,9 @@ protected:
     // stays sharp when the design is scaled up. Runs after Form_Paint, never during a wipe.
     virtual void Form_PaintText(QPainter&) { }
     virtual void Form_Resize() { }
+    // The program's language has changed: the window sets its texts again, in the new
+    // language, and lays them out anew.
+    virtual void retranslate() { }
 
     // Moves the keyboard focus `count` steps along the tab order once the current
     // handler has returned, as typed Tab keys would.

@@ -3,6 +3,8 @@
 
 #include "ui/TextFormat.h"
 
+#include <QCoreApplication>
+
 namespace evaluation::model {
 
 int AnswerTable::optionOf(int clicked) const
@@ -43,9 +45,13 @@ ClickOutcome answerClick(const AnswerTable& table, PageMemory& memory, shell::An
     if (!store.SoalDijawab(question) || clicked == remembered || repeat) {
         store.setAnswered(question);
     } else {
-        const QString words = source == ClickSource::Picture ? QStringLiteral("Anda mengubah jawaban Soal ")
-                                                             : QStringLiteral("Anda telah mengubah jawaban Soal ");
-        outcome.warning = words + ui::numberText(question);
+        // The number keeps its leading blank, as every number the learner reads.
+        const QString number = ui::numberText(question);
+        outcome.warning = source == ClickSource::Picture
+            //: %1 is the question's number with a blank before it, as every number shown.
+            ? QCoreApplication::translate("evaluation::model", "Anda mengubah jawaban Soal %1").arg(number)
+            //: %1 is the question's number with a blank before it, as every number shown.
+            : QCoreApplication::translate("evaluation::model", "Anda telah mengubah jawaban Soal %1").arg(number);
     }
 
     store.setChoice(question, outcome.option);

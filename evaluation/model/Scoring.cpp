@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/model/Scoring.h"
 
+#include "shell/answers/RecordWords.h"
 #include "ui/TextFormat.h"
+
+#include <QCoreApplication>
 
 namespace evaluation::model {
 
@@ -43,24 +46,24 @@ QString gradeMessage(float NilaiTes)
 {
     switch (gradeLetter(NilaiTes)) {
     case 'E':
-        return QStringLiteral("Anda gagal (E), dan masih perlu mengulang materi");
+        return QCoreApplication::translate("evaluation::model", "Anda gagal (E), dan masih perlu mengulang materi");
     case 'D':
-        return QStringLiteral("Anda kurang menguasai materi (D)");
+        return QCoreApplication::translate("evaluation::model", "Anda kurang menguasai materi (D)");
     case 'C':
-        return QStringLiteral("Anda cukup menguasai materi (C)");
+        return QCoreApplication::translate("evaluation::model", "Anda cukup menguasai materi (C)");
     case 'B':
-        return QStringLiteral("Penguasaan materi Anda Bagus (B)");
+        return QCoreApplication::translate("evaluation::model", "Penguasaan materi Anda Bagus (B)");
     default:
-        return QStringLiteral("Penguasaan materi Anda sangat memuaskan (A)");
+        return QCoreApplication::translate("evaluation::model", "Penguasaan materi Anda sangat memuaskan (A)");
     }
 }
 
 QStringList recordLines(const Score& score, const QString& testTime)
 {
-    QString verdicts = QStringLiteral("T/F   : ");
+    QString verdicts = QLatin1String(record::kMarks);
     for (int i = 1; i <= kQuestionCount; ++i)
         verdicts += ui::recordNumberText(score.BetulSalah[i]);
-    return {QStringLiteral("nilai : ") + scoreText(score), verdicts, QStringLiteral("waktu test : ") + testTime};
+    return {QLatin1String(record::kScore) + scoreText(score), verdicts, QLatin1String(record::kTestTime) + testTime};
 }
 
 }  // namespace evaluation::model

@@ -47,6 +47,7 @@ qint64 StudyClock::elapsedSeconds() const
 
 Program::Program(ui::Platform& platform, QString recordFileName)
     : platform_(platform),
+      language_(platform),
       windows_(),
       record_(*this, std::move(recordFileName)),
       studyClock_(platform)
@@ -62,7 +63,7 @@ Program::~Program() = default;
 
 void Program::report(QWidget* over, const Failure& failure)
 {
-    platform_.messageBox(over, ui::Platform::Icon::Exclamation, QStringLiteral("Error"), failure.text);
+    platform_.messageBox(over, ui::Platform::Icon::Exclamation, tr("Error"), failure.text);
 }
 
 namespace {
@@ -147,20 +148,19 @@ bool Program::print(QWidget* window, const std::vector<QWidget*>& over)
     case Kind::SavedAsPdf:
         platform_.messageBox(window,
                              ui::Platform::Icon::Information,
-                             QStringLiteral("Help"),
-                             QStringLiteral("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas "
-                                            "%1 di folder %2.")
+                             tr("Help"),
+                             tr("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas "
+                                "%1 di folder %2.")
                                  .arg(pdf, QDir::toNativeSeparators(QDir::currentPath())));
         return true;
     case Kind::PrinterFailed:
         report(window,
-               {QStringLiteral("Halaman ini tidak dapat dicetak. Printer \"%1\" melaporkan kesalahan.")
-                    .arg(outcome.printerName)});
+               {tr("Halaman ini tidak dapat dicetak. Printer \"%1\" melaporkan kesalahan.").arg(outcome.printerName)});
         return false;
     case Kind::PdfFailed:
         report(window,
-               {QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
-                               "berkas %1 tidak dapat ditulis: %2")
+               {tr("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
+                   "berkas %1 tidak dapat ditulis: %2")
                     .arg(pdf, outcome.reason)});
         return false;
     }

@@ -3,9 +3,11 @@
 
 #include "shell/answers/AnswerStore.h"
 #include "shell/context/Failure.h"
+#include "shell/context/Language.h"
 #include "shell/context/RecordFile.h"
 #include "ui/WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <cstdint>
@@ -72,6 +74,7 @@ private:
 // What the whole program shares, as small services. main() makes one and hands it to
 // every window it creates; each test makes a fresh one.
 class Program {
+    Q_DECLARE_TR_FUNCTIONS(shell::Program)
 public:
     explicit Program(ui::Platform& platform, QString recordFileName = QStringLiteral("IDENT.DAT"));
     ~Program();
@@ -79,6 +82,7 @@ public:
     Program& operator=(const Program&) = delete;
 
     ui::Platform& platform() { return platform_; }
+    Language& language() { return language_; }
     ui::WindowRegistry& windows() { return windows_; }
     RecordBook& record() { return record_; }
     StudyClock& studyClock() { return studyClock_; }
@@ -99,6 +103,7 @@ public:
 
 private:
     ui::Platform& platform_;
+    Language language_;  // outlives the windows
     ui::WindowRegistry windows_;
     RecordBook record_;
     StudyClock studyClock_;

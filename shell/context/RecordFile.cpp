@@ -2,6 +2,7 @@
 #include "shell/context/RecordFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,18 +28,18 @@ QString reasonFor(int error, const QString& name)
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("ruang penyimpanan sudah penuh.");
+        return RecordFile::tr("ruang penyimpanan sudah penuh.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("tidak ada izin untuk menulis berkas ini.");
+        return RecordFile::tr("tidak ada izin untuk menulis berkas ini.");
     case EROFS:
-        return QStringLiteral("tempat penyimpanan hanya dapat dibaca.");
+        return RecordFile::tr("tempat penyimpanan hanya dapat dibaca.");
     case ELOOP:
-        return QStringLiteral("%1 adalah tautan simbolik; catatan tidak ditulis lewat tautan.").arg(name);
+        return RecordFile::tr("%1 adalah tautan simbolik; catatan tidak ditulis lewat tautan.").arg(name);
     case kNotRegular:
     case ENXIO:
     case EISDIR:
-        return QStringLiteral("%1 bukan berkas biasa.").arg(name);
+        return RecordFile::tr("%1 bukan berkas biasa.").arg(name);
     case kHeldElsewhere:
         return RecordFile::tr("berkas ini sedang dipakai oleh program lain (jendela lain, atau komputer lain "
                               "yang mencatat di folder yang sama). Tunggu sampai pelajar di sana selesai atau "
@@ -77,7 +78,7 @@ RecordFile::~RecordFile()
 Failure RecordFile::failure(int error) const
 {
     const QString name = QFileInfo(fileName_).fileName();
-    return {QStringLiteral("Berkas catatan %1 tidak dapat dibuka atau ditulis: %2").arg(name, reasonFor(error, name))};
+    return {RecordFile::tr("Berkas catatan %1 tidak dapat dibuka atau ditulis: %2").arg(name, reasonFor(error, name))};
 }
 
 std::optional<Failure> RecordFile::open()

@@ -24,7 +24,7 @@ namespace shell {
 // checked to still lead to the open file; a record deleted or replaced meanwhile is
 // opened again by its name.
 class RecordFile {
-    Q_DECLARE_TR_FUNCTIONS(RecordFile)
+    Q_DECLARE_TR_FUNCTIONS(shell::RecordFile)
 public:
     explicit RecordFile(QString fileName);
     ~RecordFile();

@@ -33,7 +33,8 @@ done
 
 # The entry a desktop menu shows: the names in both languages, the menu sections, and a
 # program and an icon that the install really holds.
-key() { sed -n "s/^$1=//p" "$desktop"; }
+key() { sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$1=//p}" "$desktop"; }
+action() { sed -n "/^\[Desktop Action $1\]/,/^\[/{s/^$2=//p}" "$desktop"; }
 [ "$(key 'Name\[id\]')" != "" ] || fail "desktop entry has no Indonesian name"
 [ "$(key 'Comment\[id\]')" != "" ] || fail "desktop entry has no Indonesian comment"
 [ "$(key Name)" != "" ] && [ "$(key Comment)" != "" ] || fail "desktop entry has no English name or comment"
@@ -41,6 +42,10 @@ case ";$(key Categories)" in *";Education;"*) ;; *) fail "not in the Education m
 case ";$(key Categories)" in *";Science;"*) ;; *) fail "not in the Science menu" ;; esac
 [ -x "$prefix/bin/$(key Exec)" ] || fail "Exec=$(key Exec) is not installed in bin/"
 [ "$(key Icon)" = "$id" ] || fail "Icon=$(key Icon) is not the installed icon"
+# The English course straight from the menu.
+case ";$(key Actions)" in *";english;"*) ;; *) fail "no English action in the desktop entry" ;; esac
+[ "$(action english Name)" = "Voltara (English)" ] || fail "the English action is named '$(action english Name)'"
+[ "$(action english Exec)" = "voltara --lang en" ] || fail "the English action runs '$(action english Exec)'"
 
 command -v desktop-file-validate >/dev/null || fail "desktop-file-validate missing (scripts/install-deps.sh installs it)"
 command -v appstreamcli >/dev/null || fail "appstreamcli missing (scripts/install-deps.sh installs it)"

@@ -38,6 +38,8 @@ public:
         return {};
     }
     QDateTime now() override { return clock; }
+    QString savedLanguage() override { return language; }
+    void saveLanguage(const QString& code) override { language = code; }
 
     int beeps = 0;
     QList<Message> messages;
@@ -45,6 +47,7 @@ public:
     Printer printer = Printer::Ready;
     QString printerName = QStringLiteral("Lab-1");  // the one that fails
     QDateTime clock = QDateTime(QDate(2026, 12, 22), QTime(9, 0, 0));
+    QString language;  // the user's remembered choice
 };
 
 }  // namespace testing
