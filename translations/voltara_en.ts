@@ -2217,6 +2217,140 @@ Kelvenar</translation>
         <source>ms</source>
         <translation>ms</translation>
     </message>
+    <message>
+        <source>Besaran</source>
+        <translation>Quantities</translation>
+    </message>
+    <message>
+        <source>Besaran: jari-jari, periode, ulir dan drift lintasan (Alt+B)</source>
+        <translation>Quantities: radius, period, pitch and drift of the path (Alt+B)</translation>
+    </message>
+    <message>
+        <source>Lintasan disimpan sebagai berkas %1 (data) dan %2 (gambar) di folder %3.</source>
+        <extracomment>%1 the data file, %2 the picture, %3 the folder</extracomment>
+        <translation>The path was saved as the files %1 (data) and %2 (picture) in the folder %3.</translation>
+    </message>
+    <message>
+        <source>Lintasan tidak dapat disimpan: berkas %1 di folder %2 tidak dapat ditulis: %3</source>
+        <extracomment>%1 the file, %2 the folder, %3 the system&apos;s reason</extracomment>
+        <translation>The path could not be saved: the file %1 in the folder %2 cannot be written: %3</translation>
+    </message>
+</context>
+<context>
+    <name>sim::QuantitiesView</name>
+    <message>
+        <source>Besaran</source>
+        <translation>Quantities</translation>
+    </message>
+    <message>
+        <source>Besaran menurut rumus (satuan program)</source>
+        <translation>Quantities from the formulas (program units)</translation>
+    </message>
+    <message>
+        <source>Saat ini</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Terukur pada lintasan (satu putaran)</source>
+        <translation>Measured on the path (one turn)</translation>
+    </message>
+    <message>
+        <source>Si&amp;mpan</source>
+        <translation>Sa&amp;ve</translation>
+    </message>
+    <message>
+        <source>Menyimpan lintasan sebagai data CSV dan gambar PNG di folder catatan</source>
+        <translation>Saves the path as CSV data and a PNG picture in the record&apos;s folder</translation>
+    </message>
+    <message>
+        <source>muatan q = %1, massa m = %2</source>
+        <translation>charge q = %1, mass m = %2</translation>
+    </message>
+    <message>
+        <source>v = %1, v⊥ = %2, v∥ = %3</source>
+        <translation>v = %1, v⊥ = %2, v∥ = %3</translation>
+    </message>
+    <message>
+        <source>r = m·|v⊥ − vd| / (|q|·B) = %1</source>
+        <translation>r = m·|v⊥ − vd| / (|q|·B) = %1</translation>
+    </message>
+    <message>
+        <source>r = m·v⊥ / (|q|·B) = %1</source>
+        <translation>r = m·v⊥ / (|q|·B) = %1</translation>
+    </message>
+    <message>
+        <source>T = 2π·m / (|q|·B) = %1 (%2 langkah)</source>
+        <translation>T = 2π·m / (|q|·B) = %1 (%2 passes)</translation>
+    </message>
+    <message>
+        <source>searah jarum jam</source>
+        <translation>clockwise</translation>
+    </message>
+    <message>
+        <source>berlawanan arah jarum jam</source>
+        <translation>anticlockwise</translation>
+    </message>
+    <message>
+        <source>arah putaran (dilihat dari +z): %1</source>
+        <translation>sense of turning (seen from +z): %1</translation>
+    </message>
+    <message>
+        <source>ulir p = v∥·T + ½·(q·Ez/m)·T² = %1</source>
+        <translation>pitch p = v∥·T + ½·(q·Ez/m)·T² = %1</translation>
+    </message>
+    <message>
+        <source>ulir p = v∥·T = %1</source>
+        <translation>pitch p = v∥·T = %1</translation>
+    </message>
+    <message>
+        <source>drift vd = E×B / B² = %1, arah %2° dari +x</source>
+        <translation>drift vd = E×B / B² = %1, at %2° from +x</translation>
+    </message>
+    <message>
+        <source>drift vd = E×B / B² = %1</source>
+        <translation>drift vd = E×B / B² = %1</translation>
+    </message>
+    <message>
+        <source>percepatan a = q·E / m = %1 (%2, %3, %4)</source>
+        <translation>acceleration a = q·E / m = %1 (%2, %3, %4)</translation>
+    </message>
+    <message>
+        <source>percepatan a = q·E / m = %1</source>
+        <translation>acceleration a = q·E / m = %1</translation>
+    </message>
+    <message>
+        <source>energi kinetik awal Ek = ½·m·v² = %1</source>
+        <translation>initial kinetic energy Ek = ½·m·v² = %1</translation>
+    </message>
+    <message>
+        <source>t = %1, v = %2, Ek = %3</source>
+        <translation>t = %1, v = %2, Ek = %3</translation>
+    </message>
+    <message>
+        <source>(x, y, z) = (%1, %2, %3)</source>
+        <translation>(x, y, z) = (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>%1 (rumus %2, selisih %3)</source>
+        <extracomment>%1 measured on the path, %2 the formula&apos;s value, %3 the difference in per cent</extracomment>
+        <translation>%1 (formula %2, difference %3)</translation>
+    </message>
+    <message>
+        <source>r = %1</source>
+        <translation>r = %1</translation>
+    </message>
+    <message>
+        <source>T = %1</source>
+        <translation>T = %1</translation>
+    </message>
+    <message>
+        <source>r = %1 (belum ada putaran penuh)</source>
+        <translation>r = %1 (no full turn yet)</translation>
+    </message>
+    <message>
+        <source>T = %1 (belum ada putaran penuh)</source>
+        <translation>T = %1 (no full turn yet)</translation>
+    </message>
 </context>
 <context>
     <name>ui::QtPlatform</name>
