@@ -3,6 +3,7 @@
 
 #include "app/DesignScale.h"
 #include "app/FontWarmUp.h"
+#include "assets/Assets.h"
 #include "evaluation/EvaluationWindows.h"
 #include "lessons/LessonWindows.h"
 #include "shell/ShellWindows.h"
@@ -11,7 +12,10 @@
 #include "sim/FrmProg.h"
 #include "ui/Fonts.h"
 
+#include "Version.h"
+
 #include <QApplication>
+#include <QIcon>
 
 namespace app {
 
@@ -24,6 +28,14 @@ void prepareStart(int& argc, char** argv)
 void configureApplication()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationVersion(QStringLiteral(VOLTARA_VERSION));
+    // Ties every window to the menu entry (a taskbar's grouping, a Wayland session's icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("id.voltara.Voltara"));
+    // Every window carries the icon, rendered at build time at its usual sizes.
+    QIcon icon;
+    for (const char* size : {"voltara-16", "voltara-32", "voltara-48"})
+        icon.addPixmap(QPixmap::fromImage(assets::picture(size)));
+    QApplication::setWindowIcon(icon);
     ui::installFontSubstitutions();
 }
 

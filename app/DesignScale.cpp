@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace app {
 
@@ -39,12 +40,15 @@ QSizeF availableArea(int& argc, char** argv)
     if (const std::optional<QSize> available = x11AvailableSize(argc, argv))
         return *available;
     // Elsewhere the screen is known only to an application; this one lives just long
-    // enough to ask.
+    // enough to ask. It takes Qt's options (-platform ...) out of the arguments it gets,
+    // so it gets a copy: the real application still needs them.
     const QByteArray user = qgetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCALE_FACTOR");
     QSizeF area;
     {
-        QGuiApplication probe(argc, argv);
+        int probeArgc = argc;
+        std::vector<char*> probeArgv(argv, argv + argc + 1);
+        QGuiApplication probe(probeArgc, probeArgv.data());
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             area = screen->availableGeometry().size();
     }

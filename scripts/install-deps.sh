@@ -9,7 +9,7 @@ packages=(
   libbenchmark-dev
   libxlsxwriter-dev qt6-tools-dev qt6-l10n-tools unzip
   fonts-liberation2 fontconfig
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev help2man lintian
   xvfb xauth openbox poppler-utils
 )
 missing=()

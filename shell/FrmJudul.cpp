@@ -12,10 +12,11 @@
 #include "ui/TextSpan.h"
 #include "ui_judul.h"
 
+#include "Version.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -31,8 +32,7 @@ constexpr QRgb kBlack = qRgb(0, 0, 0);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 // Rendered from their SVG at build time (assets/): the credits at 1x, 2x and 3x, sharp
-// on a scaled design, in the language's own words where they have been drawn in it, and
-// the window icon at its usual sizes.
+// on a scaled design, in the language's own words where they have been drawn in it.
 QPixmap creditsPicture(qreal pixelRatio, const QString& language)
 {
     const int scale = std::clamp(static_cast<int>(std::ceil(pixelRatio - 0.01)), 1, 3);
@@ -69,14 +69,6 @@ QFont sansSerif(qreal points, bool bold = false, bool italic = false, bool under
     font.setUnderline(underline);
     return font;
 }
-
-QIcon titleIcon()
-{
-    QIcon icon;
-    for (const char* size : {"voltara-16", "voltara-32", "voltara-48"})
-        icon.addPixmap(QPixmap::fromImage(assets::picture(size)));
-    return icon;
-}
 }  // namespace
 
 FrmJudul::FrmJudul(Program& program)
@@ -87,8 +79,7 @@ FrmJudul::FrmJudul(Program& program)
     ui_->setupUi(this);
     setLooks();
     ui::useStandInFaces(*this);
-    setWindowIcon(titleIcon());
-    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF(), program.language().current()));
+    showCredits();
 
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
@@ -123,10 +114,17 @@ void FrmJudul::ComboBahasa_Click(int index)
     program().language().choose(ui_->ComboBahasa->itemData(index).toString());
 }
 
+void FrmJudul::showCredits()
+{
+    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF(), program().language().current()));
+    // The form's description leaves the version to the build.
+    ui_->Picture2->setAccessibleDescription(ui_->Picture2->accessibleDescription().arg(VOLTARA_VERSION));
+}
+
 void FrmJudul::retranslate()
 {
     ui_->retranslateUi(this);
-    ui_->Picture2->setPixmap(creditsPicture(devicePixelRatioF(), program().language().current()));
+    showCredits();
     showLanguage();
     layWordsOverInstructions();
     update();  // the title lines

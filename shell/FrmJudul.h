@@ -33,6 +33,8 @@ private:
     void layWordsOverInstructions();
     void setUpLanguageChoice();
     void showLanguage();
+    // The credits picture in the language shown, and its description with the version.
+    void showCredits();
     void ComboBahasa_Click(int index);
     void retranslate() override;
 

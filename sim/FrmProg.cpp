@@ -2,6 +2,7 @@
 #include "sim/FrmProg.h"
 
 #include "shell/context/Program.h"
+#include "sim/RunFiles.h"
 #include "sim/WindowIds.h"
 #include "sim/draw/ChargePictures.h"
 #include "ui/Fonts.h"
@@ -10,9 +11,13 @@
 #include "ui_program.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -112,6 +117,23 @@ int px(double v)
     return static_cast<int>(std::lround(v));
 }
 
+// A circle with its radius drawn in: the switch of the quantities view.
+QIcon measureIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 0, 160), 2.5));
+    p.drawEllipse(QRectF(4, 4, 24, 24));
+    p.setPen(QPen(QColor(0, 128, 0), 2.5));
+    p.drawLine(QPointF(16, 16), QPointF(26, 10));
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(13.5, 13.5, 5, 5));
+    return QIcon(pixmap);
+}
+
 }  // namespace
 
 FrmProg::FrmProg(shell::Program& program)
@@ -163,6 +185,19 @@ FrmProg::FrmProg(shell::Program& program)
         w->installEventFilter(this);
     }
 
+    // The quantities view over the drawing area and its switch in the free corner left
+    // of the command row.
+    besaran_ = new QuantitiesView(ui_->DrawBg);
+    ComBesaran = new QToolButton(this);
+    ComBesaran->setObjectName(QStringLiteral("ComBesaran"));
+    ComBesaran->setCheckable(true);
+    ComBesaran->setIcon(measureIcon());
+    ComBesaran->setIconSize(QSize(16, 16));
+    ComBesaran->setFocusPolicy(Qt::StrongFocus);
+    ComBesaran->setShortcut(QKeySequence(Qt::ALT | Qt::Key_B));
+    nameBesaran();
+    ComBesaran->resize(20, 20);
+
     Timer1 = new RunLoop(this);
     Timer1->delay = [this] { return DelayCount; };
     Timer1->pass = [this] { return runPass(); };
@@ -178,9 +213,17 @@ FrmProg::FrmProg(shell::Program& program)
     connect(ui_->ComPrint, &QPushButton::clicked, this, &FrmProg::ComPrint_Click);
     connect(ui_->ComExit, &QPushButton::clicked, this, &FrmProg::ComExit_Click);
     connect(ui_->HScrollDel, &QScrollBar::valueChanged, this, &FrmProg::HScrollDel_Change);
+    connect(ComBesaran, &QToolButton::toggled, this, &FrmProg::ComBesaran_Click);
+    connect(besaran_->saveButton(), &QPushButton::clicked, this, &FrmProg::ComSimpan_Click);
     for (int i = 0; i < 2; ++i)
         connect(OpPosNeg[i], &QRadioButton::clicked, this, [this, i] { OpPosNeg_Click(i); });
     wireSliders();
+    // The view follows every slider and the charge option, after their own handlers.
+    for (QScrollBar* bar : findChildren<QScrollBar*>())
+        if (bar->objectName().startsWith(QLatin1String("HScroll")))
+            connect(bar, &QScrollBar::valueChanged, this, &FrmProg::refreshBesaran);
+    for (QRadioButton* option : OpPosNeg)
+        connect(option, &QRadioButton::clicked, this, &FrmProg::refreshBesaran);
     readControls();
 
     Form_Load();
@@ -251,6 +294,15 @@ void FrmProg::retranslate()
         ui_->ComDemo->setText(tr(demoCaption_));
     for (QLabel* l : captionLabels())
         l->adjustSize();
+    nameBesaran();
+    besaran_->setTexts();
+    refreshBesaran();
+}
+
+void FrmProg::nameBesaran()
+{
+    ComBesaran->setAccessibleName(tr("Besaran"));
+    ComBesaran->setToolTip(tr("Besaran: jari-jari, periode, ulir dan drift lintasan (Alt+B)"));
 }
 
 void FrmProg::setDemoCaption(const char* caption)
@@ -299,6 +351,10 @@ void FrmProg::readControls()
         ui_->ComCls,     ui_->ComPrint,   ui_->ComExit};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The quantities switch stands left of the row: it closes the round, just before the
+    // row begins again, and the view it opens follows it.
+    setTabOrder(order.back(), ComBesaran);
+    setTabOrder(ComBesaran, besaran_->saveButton());
 }
 
 void FrmProg::wireSliders()
@@ -387,6 +443,10 @@ void FrmProg::Form_Resize()
     del->move(pic->x() - (del->width() + 5), com->y());
     QGroupBox* charge = ui_->FrameCharge;
     charge->move(del->x() - (charge->width() + 5), com->y());
+    // The quantities switch takes the free corner left of the row, and only while the
+    // corner is free: a window narrower than the design has none.
+    ComBesaran->move(4, com->y() + 24);
+    ComBesaran->setVisible(ComBesaran->geometry().right() < charge->x());
 
     const model::AreaSize area = model::drawAreaFor(w, h);
     ui_->DrawBg->resize(std::max(area.width, 1), std::max(area.height, 1));
@@ -643,8 +703,12 @@ void FrmProg::ComDemo_Click()
     } else {
         Timer1->start();
         run_.start();
+        trace_.begin();
+        measure_.restart();
+        measure_.sample(sim_);
         setDemoCaption(QT_TR_NOOP("Stop Demo"));
     }
+    refreshBesaran();
 }
 
 bool FrmProg::runPass()
@@ -653,6 +717,8 @@ bool FrmProg::runPass()
         return false;
     const DrawnRun::Pass pass = run_.pass(isMinimized());
     changed_ |= pass.changed;
+    trace_.add(sim_, pass.stop);
+    measure_.sample(sim_);
     if (pass.stop != model::StopReason::None) {
         // The model has ended the run; the command does the window's part of the stop.
         setDemoCaption(QT_TR_NOOP("Start Demo"));
@@ -666,6 +732,7 @@ bool FrmProg::runPass()
 
 void FrmProg::repaintChanged()
 {
+    refreshBesaran();
     if (changed_.isEmpty())
         return;
     ui_->DrawBg->updateSurfaceRect(changed_);
@@ -704,6 +771,55 @@ void FrmProg::ComExit_Click()
     windows.close(self);
     // Loaded again hidden, with every slider at 0, as the next opener expects it.
     windows.window(self);
+}
+
+void FrmProg::ComBesaran_Click()
+{
+    besaran_->setVisible(ComBesaran->isChecked());
+    refreshBesaran();
+}
+
+void FrmProg::refreshBesaran()
+{
+    if (besaran_->isVisible())
+        besaran_->refresh(sim_, measure_);
+}
+
+void FrmProg::ComSimpan_Click()
+{
+    // A run in progress stops first, so the rows and the picture end at the same pass.
+    if (sim_.running())
+        ComDemo_Click();
+    // Beside the record file, where the printouts go too.
+    const QString folder = QDir::toNativeSeparators(program_.record().folder());
+    const SavedRun saved = saveRun(folder, program_.platform().now(), trace_.csv(), drawingAreaPicture());
+    if (saved.ok()) {
+        program_.platform().messageBox(this,
+                                       ui::Platform::Icon::Information,
+                                       QStringLiteral("Help"),
+                                       //: %1 the data file, %2 the picture, %3 the folder
+                                       tr("Lintasan disimpan sebagai berkas %1 (data) dan %2 (gambar) di folder %3.")
+                                           .arg(saved.csv, saved.png, folder));
+    } else {
+        program_.report(this,
+                        //: %1 the file, %2 the folder, %3 the system's reason
+                        {tr("Lintasan tidak dapat disimpan: berkas %1 di folder %2 tidak dapat ditulis: %3")
+                             .arg(saved.failedFile, folder, saved.reason)});
+    }
+}
+
+QImage FrmProg::drawingAreaPicture()
+{
+    // What the drawing area shows, in its own pixels, without the quantities view over it.
+    QWidget* focused = focusWidget();
+    besaran_->hide();
+    QImage picture(areaSize(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    render(&picture, QPoint(), QRegion(ui_->DrawBg->geometry()));
+    besaran_->show();
+    if (focused)
+        focused->setFocus();
+    return picture;
 }
 
 void FrmProg::closeRequested()

@@ -2,12 +2,16 @@
 #pragma once
 
 #include "sim/ParameterPanel.h"
+#include "sim/QuantitiesView.h"
 #include "sim/RunLoop.h"
 #include "sim/SceneLayout.h"
 #include "sim/draw/DrawnRun.h"
+#include "sim/model/PathMeasure.h"
 #include "sim/model/Simulation.h"
+#include "sim/model/Trace.h"
 #include "ui/Window.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <array>
@@ -18,6 +22,7 @@ class QLabel;
 class QMimeData;
 class QRadioButton;
 class QScrollBar;
+class QToolButton;
 
 namespace Ui {
 class FrmProg;
@@ -73,6 +78,8 @@ private:
     void ComCls_Click();
     void ComPrint_Click();
     void ComExit_Click();
+    void ComBesaran_Click();
+    void ComSimpan_Click();
 
     void PicCharge_MouseDown(int index);
     void DrawBg_DragDrop(const QMimeData* dropped, QPoint position);
@@ -104,6 +111,9 @@ private:
     void panelCheck();
     void clearScene();
     QSize areaSize() const;
+    void refreshBesaran();
+    void nameBesaran();
+    QImage drawingAreaPicture();
 
     shell::Program& program_;
     std::unique_ptr<Ui::FrmProg> ui_;
@@ -124,6 +134,10 @@ private:
     std::array<QLabel*, 3> LabelE{};
     std::array<QScrollBar*, 3> HScrollPos{};  // x, y, z
     std::array<QLabel*, 3> LabValPos{};
+    QToolButton* ComBesaran = nullptr;
+    QuantitiesView* besaran_ = nullptr;
+    model::PathMeasure measure_;
+    model::RunTrace trace_;
 
     int ShadowIndex = 1;
     int DelayCount = 0;

@@ -76,4 +76,9 @@ QPageSize localePaper();
 // removed: SavedAsPdf, or PdfFailed with the reason.
 PrintOutcome savePdfPage(const PrintPage& page, const QString& title, const QString& path);
 
+// Writes all of `bytes` into a file created at `path` that did not exist in any form:
+// a file, a folder or a link there (one pointing nowhere included) is never opened or
+// followed. Empty on success, else the system's words; nothing is left behind on failure.
+QString createExclusively(const QString& path, const QByteArray& bytes);
+
 }  // namespace ui

@@ -102,11 +102,6 @@ QPageSize localePaper()
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-namespace {
-
-// Writes all of `bytes` into a file created at `path` that did not exist in any form:
-// a file, a folder or a link there (one pointing nowhere included) is never opened or
-// followed. Empty on success, else the system's words; nothing is left behind on failure.
 QString createExclusively(const QString& path, const QByteArray& bytes)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -131,8 +126,6 @@ QString createExclusively(const QString& path, const QByteArray& bytes)
     ::unlink(name.constData());
     return QString::fromLocal8Bit(std::strerror(error));
 }
-
-}  // namespace
 
 PrintOutcome savePdfPage(const PrintPage& page, const QString& title, const QString& path)
 {

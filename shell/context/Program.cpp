@@ -4,6 +4,7 @@
 #include "ui/Platform.h"
 #include "ui/ShrunkDrawing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,9 +30,17 @@ bool RecordBook::write(QWidget* over, const QStringList& lines)
     return true;
 }
 
+QString RecordBook::folder() const
+{
+    return QDir::toNativeSeparators(QFileInfo(file_.fileName()).absolutePath());
+}
+
 bool RecordBook::failed(QWidget* over, const Failure& failure)
 {
-    program_.report(over, failure);
+    // Where the program tried: the folder depends on how it was started.
+    //: %1 the record's folder
+    const QString tried = QCoreApplication::translate("shell::RecordBook", "Folder catatan: %1").arg(folder());
+    program_.report(over, {failure.text + QStringLiteral("\n\n") + tried});
     return false;
 }
 
@@ -49,7 +58,8 @@ Program::Program(ui::Platform& platform, QString recordFileName)
     : platform_(platform),
       language_(platform),
       windows_(),
-      record_(*this, std::move(recordFileName)),
+      // Fixed at the start: the record stays where it began, wherever the folder goes.
+      record_(*this, QFileInfo(recordFileName).absoluteFilePath()),
       studyClock_(platform)
 {
     // A file-size limit then fails a write as a full disk does, with the learner told,
@@ -75,10 +85,10 @@ bool taken(const QString& name)
     return ::lstat(QFile::encodeName(name).constData(), &info) == 0;
 }
 
-// cetak-<page>-<yyyymmdd-hhmmss>.pdf in the working directory, beside IDENT.DAT; a
-// second printout within the same second gets -2, -3, ... rather than overwriting, and
-// so does a name a file, folder or link already has.
-QString pdfNameFor(const QWidget& window, const QDateTime& now)
+// cetak-<page>-<yyyymmdd-hhmmss>.pdf in `folder`, beside IDENT.DAT; a second printout
+// within the same second gets -2, -3, ... rather than overwriting, and so does a name a
+// file, folder or link already has.
+QString pdfNameFor(const QWidget& window, const QDateTime& now, const QDir& folder)
 {
     QString page = window.objectName();
     if (page.startsWith(QLatin1String("Frm"), Qt::CaseInsensitive))
@@ -86,7 +96,7 @@ QString pdfNameFor(const QWidget& window, const QDateTime& now)
     const QString stem =
         QStringLiteral("cetak-%1-%2").arg(page.toLower(), now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
     QString name = stem + QStringLiteral(".pdf");
-    for (int n = 2; taken(name); ++n)
+    for (int n = 2; taken(folder.filePath(name)); ++n)
         name = QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
     return name;
 }
@@ -139,8 +149,9 @@ bool Program::print(QWidget* window, const std::vector<QWidget*>& over)
             painter.restore();
         }
     };
-    const QString pdf = pdfNameFor(*window, platform_.now());
-    const ui::PrintOutcome outcome = platform_.printPage(page, window->windowTitle(), pdf);
+    const QDir folder(record_.folder());
+    const QString pdf = pdfNameFor(*window, platform_.now(), folder);
+    const ui::PrintOutcome outcome = platform_.printPage(page, window->windowTitle(), folder.filePath(pdf));
     using Kind = ui::PrintOutcome::Kind;
     switch (outcome.kind) {
     case Kind::Printed:
@@ -151,7 +162,7 @@ bool Program::print(QWidget* window, const std::vector<QWidget*>& over)
                              tr("Help"),
                              tr("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas "
                                 "%1 di folder %2.")
-                                 .arg(pdf, QDir::toNativeSeparators(QDir::currentPath())));
+                                 .arg(pdf, record_.folder()));
         return true;
     case Kind::PrinterFailed:
         report(window,
@@ -160,8 +171,8 @@ bool Program::print(QWidget* window, const std::vector<QWidget*>& over)
     case Kind::PdfFailed:
         report(window,
                {tr("Halaman ini tidak dapat dicetak. Tidak ada printer yang terpasang, dan "
-                   "berkas %1 tidak dapat ditulis: %2")
-                    .arg(pdf, outcome.reason)});
+                   "berkas %1 di folder %2 tidak dapat ditulis: %3")
+                    .arg(pdf, record_.folder(), outcome.reason)});
         return false;
     }
     return false;

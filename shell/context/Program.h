@@ -38,6 +38,8 @@ public:
     bool write(QWidget* over, const QString& line) { return write(over, QStringList{line}); }
     void close() { file_.close(); }
     bool isOpen() const { return file_.isOpen(); }
+    // The folder the record is written in; the printouts go there too.
+    QString folder() const;
 
 private:
     bool failed(QWidget* over, const Failure& failure);
@@ -76,6 +78,7 @@ private:
 class Program {
     Q_DECLARE_TR_FUNCTIONS(shell::Program)
 public:
+    // `recordFileName` relative to the working folder, or absolute (app/ chooses it).
     explicit Program(ui::Platform& platform, QString recordFileName = QStringLiteral("IDENT.DAT"));
     ~Program();
     Program(const Program&) = delete;
@@ -96,9 +99,9 @@ public:
     void report(QWidget* over, const Failure& failure);
 
     // Prints the window as one page, with the windows `over` it that are open (as the
-    // learner sees them); without a printer it saves the page as a PDF file in the
-    // working directory and tells the learner where. False (and the learner told) when
-    // the printer fails or the file cannot be written.
+    // learner sees them); without a printer it saves the page as a PDF file beside the
+    // record and tells the learner where. False (and the learner told) when the printer
+    // fails or the file cannot be written.
     bool print(QWidget* window, const std::vector<QWidget*>& over = {});
 
 private:

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,15 +291,15 @@ void TestLanguages::titleShowsTheLanguageItStartsIn()
 void TestLanguages::messagesFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("unwritable");  // the record, a folder in its place
+    QTest::addColumn<QString>("unwritable");  // the record, a folder in its place (%1: the folder tried)
     QTest::addColumn<QString>("savedAsPdf");  // a printout without a printer
     QTest::newRow("id") << QStringLiteral("id")
                         << QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: IDENT.DAT bukan "
-                                          "berkas biasa.")
+                                          "berkas biasa.\n\nFolder catatan: %1")
                         << QStringLiteral("Tidak ada printer yang terpasang. Halaman ini disimpan sebagai berkas ");
     QTest::newRow("en") << QStringLiteral("en")
                         << QStringLiteral("The record file IDENT.DAT could not be opened or written: IDENT.DAT is not "
-                                          "a regular file.")
+                                          "a regular file.\n\nRecord folder: %1")
                         << QStringLiteral("No printer is installed. This page has been saved as the file ");
 }
 
@@ -319,7 +320,7 @@ void TestLanguages::messagesFollowTheLanguage()
     QCOMPARE(f.platform().messages[0].title, QStringLiteral("Help"));
     QVERIFY2(f.platform().messages[0].text.startsWith(savedAsPdf), qPrintable(f.platform().messages[0].text));
     QCOMPARE(f.platform().messages[1].title, QStringLiteral("Error"));
-    QCOMPARE(f.platform().messages[1].text, unwritable);
+    QCOMPARE(f.platform().messages[1].text, unwritable.arg(QFileInfo(f.recordPath()).absolutePath()));
 }
 
 void TestLanguages::commandLine_data()

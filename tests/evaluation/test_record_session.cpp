@@ -42,13 +42,15 @@ QByteArray resultLines(int seconds = 0)
         + "\r\n";
 }
 
-void expectFullDiskBox(const RecordingPlatform& platform)
+void expectFullDiskBox(CoursewareFixture& f)
 {
+    const RecordingPlatform& platform = f.platform();
     QCOMPARE(platform.messages.size(), 1);
     QCOMPARE(platform.messages[0].title, QStringLiteral("Error"));
-    QCOMPARE(
-        platform.messages[0].text,
-        QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: ruang penyimpanan sudah penuh."));
+    QCOMPARE(platform.messages[0].text,
+             QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: ruang penyimpanan sudah "
+                            "penuh.\n\nFolder catatan: %1")
+                 .arg(QFileInfo(f.recordPath()).absolutePath()));
 }
 
 // A second program started in the same folder, with its own windows and message boxes.
@@ -93,7 +95,7 @@ void InChild::limitReachedAtTheTitle()
     f.start();
     FileSizeLimit limit(sizeOf(f.recordPath()));
     f.confirmIdentity(QStringLiteral("Ani"));
-    expectFullDiskBox(f.platform());
+    expectFullDiskBox(f);
     QVERIFY(f.isShown(win::FrmJudul));
     QCOMPARE(f.recordContent(), before);
 
@@ -113,7 +115,7 @@ void InChild::limitReachedAtScoring()
     const QByteArray before = f.recordContent();
     FileSizeLimit limit(sizeOf(f.recordPath()));
     f.click(win::FrmIsi5, "ComPgUp");
-    expectFullDiskBox(f.platform());
+    expectFullDiskBox(f);
     QVERIFY(f.isShown(win::FrmIsi5));
     QVERIFY(!f.isShown(win::FrmIsi6));
     QCOMPARE(f.recordContent(), before);
@@ -184,7 +186,7 @@ void TestRecordSession::fullDiskKeepsThePageForAnotherTry()
     FileSizeLimit limit(sizeOf(f.recordPath()) + static_cast<rlim_t>(room));
     f.platform().clock = f.platform().clock.addSecs(3);
     f.click(page, atScoring ? "ComPgUp" : "LabHal5");
-    expectFullDiskBox(f.platform());
+    expectFullDiskBox(f);
     QCOMPARE(f.recordContent(), before);
     QVERIFY(f.isShown(page));
     QVERIFY(!f.isShown(next));

@@ -6,6 +6,7 @@
 
 #include "app/WindowIds.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -171,8 +172,9 @@ void TestPrint::unwritableFolderIsAnError()
     QCOMPARE(message.icon, ui::Platform::Icon::Exclamation);
     QCOMPARE(message.title, QStringLiteral("Error"));
     QVERIFY2(message.text.startsWith(QStringLiteral("Halaman ini tidak dapat dicetak. Tidak ada printer yang "
-                                                    "terpasang, dan berkas cetak-judul-20261222-090000.pdf tidak "
-                                                    "dapat ditulis: ")),
+                                                    "terpasang, dan berkas cetak-judul-20261222-090000.pdf di "
+                                                    "folder %1 tidak dapat ditulis: ")
+                                         .arg(QFileInfo(f.recordPath()).absolutePath())),
              qPrintable(message.text));
     QVERIFY(f.isShown(win::FrmJudul));
 }

@@ -7,8 +7,11 @@
 #include "ui/Fonts.h"
 #include "ui/Window.h"
 
+#include "Version.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -276,7 +279,9 @@ void TestTitle::unwritableRecordIsReportedAndTitleStays()
     const auto& message = f.platform().messages.front();
     QCOMPARE(message.icon, ui::Platform::Icon::Exclamation);
     QCOMPARE(message.title, QStringLiteral("Error"));
-    QCOMPARE(message.text, QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: ") + reason);
+    QCOMPARE(message.text,
+             QStringLiteral("Berkas catatan IDENT.DAT tidak dapat dibuka atau ditulis: %1\n\nFolder catatan: %2")
+                 .arg(reason, QFileInfo(f.recordPath()).absolutePath()));
     QVERIFY(f.isShown(win::FrmJudul));
     QVERIFY(!f.isShown(win::FrmIsi));
     if (obstacle == QLatin1String("link")) {
@@ -369,6 +374,9 @@ void TestTitle::creditsShowTheirThreeLines()
     f.start();
     auto* credits = f.control<QLabel>(win::FrmJudul, "Picture2");
     QVERIFY(credits && credits->isVisible());
+    // What a screen reader says of the picture: the version is the build's.
+    QCOMPARE(credits->accessibleDescription(),
+             QStringLiteral("Tim Pengembang Voltara, Laboratorium Fisika Komputasi, Versi " VOLTARA_VERSION));
     const QImage shot = credits->grab().toImage();
     // The 144 x 49 picture inside the white box: a dark-red band with white writing on
     // top, then two lines of dark-red writing on white.

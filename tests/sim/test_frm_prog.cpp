@@ -2,7 +2,7 @@
 // The simulation window as the learner uses it: the panel per arrangement, the sliders
 // and their labels, Re&set, the drag of the charge, the warnings, the run commands.
 
-#include "tests/support/CoursewareFixture.h"
+#include "tests/sim/SimWindow.h"
 
 #include "app/WindowIds.h"
 #include "sim/FrmProg.h"
@@ -35,55 +35,7 @@ const QString kHelp =
     QStringLiteral("Silakan men-'Close' Panel, untuk memindahkan posisi partikel pada bidang XY, dapat juga "
                    "dengan cara men-'drag'-nya.");
 
-// The simulation window opened as the contents page opens it, with a clock the test
-// moves: each pass() is one pass of the run loop.
-struct Sim {
-    CoursewareFixture f;
-    QPointer<sim::FrmProg> w;
-    sim::RunLoop* loop = nullptr;
-    std::shared_ptr<std::chrono::nanoseconds> now = std::make_shared<std::chrono::nanoseconds>(0);
-
-    explicit Sim(int noKasus = 3, QSize client = {552, 372})
-    {
-        sim::registerSimWindows(f.program());
-        f.program().caseNumber().set(std::int16_t(noKasus));
-        f.windows().show(win::FrmProg);
-        w = qobject_cast<sim::FrmProg*>(f.windows().find(win::FrmProg));
-        if (!w)
-            return;
-        if (w->size() != client) {
-            w->resize(client);
-            CoursewareFixture::settle();
-        }
-        CoursewareFixture::settle();
-        loop = w->findChild<sim::RunLoop*>(QStringLiteral("Timer1"));
-        loop->setClock([clock = now] { return *clock; });
-    }
-
-    template <class T = QWidget> T* c(const char* name) const
-    {
-        T* found = w ? w->findChild<T*>(QLatin1String(name)) : nullptr;
-        if (!found)
-            qWarning("no control %s", name);
-        return found;
-    }
-    QScrollBar* slider(const char* name) const { return c<QScrollBar>(name); }
-    QString text(const char* label) const { return c<QLabel>(label)->text(); }
-    void click(const char* button) { f.click(win::FrmProg, button); }
-
-    void openPanel() { click("ComPanel"); }
-    void closePanel() { click("ComClose"); }
-    // Runs passes as the timer would, one pass interval of the current delay each.
-    void passes(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            *now += sim::RunLoop::passInterval(c<QScrollBar>("HScrollDel")->value());
-            loop->Timer1_Timer();
-        }
-    }
-    const sim::model::RunState& state() const { return w->simulation().state(); }
-    QImage picture() const { return w->grab().toImage(); }
-};
+using Sim = testing::SimWindow;
 
 bool near(double a, double b)
 {
@@ -527,12 +479,7 @@ void TestFrmProg::workedFromTheKeyboardAlone()
 {
     Sim s(1);
     QVERIFY(QTest::qWaitForWindowActive(s.w));
-    // Tab until the control of that name has the focus, as a learner without a mouse would.
-    const auto tabTo = [&](const char* name) {
-        for (int i = 0; i < 60 && QApplication::focusWidget()->objectName() != QLatin1String(name); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        return QApplication::focusWidget()->objectName() == QLatin1String(name);
-    };
+    const auto tabTo = [&](const char* name) { return s.tabTo(name); };
     QVERIFY(tabTo("ComPanel"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     CoursewareFixture::settle();

@@ -12,10 +12,12 @@
 
 namespace testing {
 
-CoursewareFixture::CoursewareFixture() : previousDir_(QDir::currentPath())
+CoursewareFixture::CoursewareFixture(const QString& recordFile)
+    : previousDir_(QDir::currentPath()),
+      recordPath_(QDir(dir_.path()).filePath(recordFile))
 {
     QDir::setCurrent(dir_.path());
-    program_ = std::make_unique<shell::Program>(platform_);
+    program_ = std::make_unique<shell::Program>(platform_, recordFile);
 }
 
 CoursewareFixture::~CoursewareFixture()

@@ -19,10 +19,11 @@ namespace testing {
 inline constexpr const char* kPendParagraphs[] = {"Text1", "Text5", "Text6", "Text7"};
 
 // A fresh program per test case: recording platform services, every window
-// registered, and a temporary working directory that holds its IDENT.DAT.
+// registered, and a temporary working directory that holds its IDENT.DAT (or the
+// record file given, as main() would choose it).
 class CoursewareFixture {
 public:
-    CoursewareFixture();
+    explicit CoursewareFixture(const QString& recordFile = QStringLiteral("IDENT.DAT"));
     ~CoursewareFixture();
 
     shell::Program& program() { return *program_; }
@@ -52,7 +53,7 @@ public:
     static void doubleClick(QWidget* target);
     bool isShown(ui::WinId id) const { return program_->windows().isShown(id); }
 
-    QString recordPath() const { return dir_.filePath(QStringLiteral("IDENT.DAT")); }
+    QString recordPath() const { return recordPath_; }
     QByteArray recordContent() const;
     // Runs pending deletions and posted events.
     static void settle();
@@ -60,6 +61,7 @@ public:
 private:
     QTemporaryDir dir_;
     QString previousDir_;
+    QString recordPath_;
     RecordingPlatform platform_;
     std::unique_ptr<shell::Program> program_;
 };

@@ -404,16 +404,19 @@ void TestRekap::refusesWhatItCannotRead_data()
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("missing file among good ones")
         << QStringList{"a/IDENT.DAT", "hilang.DAT"}
-        << QByteArray("rekap: berkas tidak dapat dibaca: hilang.DAT: No such file or directory\n");
+        << QByteArray("voltara-rekap: berkas tidak dapat dibaca: hilang.DAT: No such file or directory\n");
     QTest::newRow("no file named") << QStringList{"--csv"}
-                                   << QByteArray("rekap: sebutkan satu atau lebih berkas catatan atau map (lihat "
-                                                 "rekap --help)\n");
-    QTest::newRow("unknown option") << QStringList{"--pdf", "a/IDENT.DAT"}
-                                    << QByteArray("rekap: pilihan tidak dikenal: --pdf (lihat rekap --help)\n");
+                                   << QByteArray(
+                                          "voltara-rekap: sebutkan satu atau lebih berkas catatan atau map (lihat "
+                                          "voltara-rekap --help)\n");
+    QTest::newRow("unknown option") << QStringList{
+        "--pdf",
+        "a/IDENT.DAT"} << QByteArray("voltara-rekap: pilihan tidak dikenal: --pdf (lihat voltara-rekap --help)\n");
     QTest::newRow("unknown short option")
-        << QStringList{"-x", "a/IDENT.DAT"} << QByteArray("rekap: pilihan tidak dikenal: -x (lihat rekap --help)\n");
+        << QStringList{"-x", "a/IDENT.DAT"}
+        << QByteArray("voltara-rekap: pilihan tidak dikenal: -x (lihat voltara-rekap --help)\n");
     QTest::newRow("unknown language") << QStringList{"--lang", "fr", "a/IDENT.DAT"}
-                                      << QByteArray("rekap: bahasa tidak dikenal: fr (id atau en)\n");
+                                      << QByteArray("voltara-rekap: bahasa tidak dikenal: fr (id atau en)\n");
 }
 
 void TestRekap::refusesWhatItCannotRead()
@@ -437,8 +440,8 @@ void TestRekap::commandLine_data()
     QTest::addColumn<QByteArray>("firstLine");
     QTest::addColumn<QByteArray>("also");
 
-    const QByteArray usageId = "pemakaian: rekap [PILIHAN] BERKAS|MAP|- ...\n";
-    const QByteArray usageEn = "usage: rekap [OPTION] FILE|FOLDER|- ...\n";
+    const QByteArray usageId = "pemakaian: voltara-rekap [PILIHAN] BERKAS|MAP|- ...\n";
+    const QByteArray usageEn = "usage: voltara-rekap [OPTION] FILE|FOLDER|- ...\n";
     const QByteArray kr20 = "KR-20                  = k/(k - 1) \xc2\xb7 (1 - \xce\xa3 p(1 - p) / \xcf\x83\xc2\xb2)";
     QTest::newRow("help") << QStringList{"--help"} << "C" << usageId
                           << QByteArray("daya beda              = 100 % \xc2\xb7 korelasi Pearson");
@@ -448,7 +451,7 @@ void TestRekap::commandLine_data()
     QTest::newRow("help in an English locale") << QStringList{"--help"} << "en_GB.UTF-8" << usageEn << kr20;
     QTest::newRow("help, --lang=id in an English locale")
         << QStringList{"--lang=id", "--help"} << "en_US.UTF-8" << usageId << QByteArray("Status keluar");
-    QTest::newRow("version") << QStringList{"--version"} << "C" << QByteArray("rekap " VOLTARA_VERSION "\n")
+    QTest::newRow("version") << QStringList{"--version"} << "C" << QByteArray("voltara-rekap " VOLTARA_VERSION "\n")
                              << QByteArray();
 }
 
@@ -520,15 +523,16 @@ void TestRekap::failedWriteSaysSo_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QByteArray>("message");
     const QByteArray full = "No space left on device\n";
-    QTest::newRow("a short report") << QStringList{"a.DAT"} << "rekap: keluaran tidak dapat ditulis: " + full;
+    QTest::newRow("a short report") << QStringList{"a.DAT"} << "voltara-rekap: keluaran tidak dapat ditulis: " + full;
     QTest::newRow("a long report") << QStringList{"--csv", "kelas.DAT"}
-                                   << "rekap: keluaran tidak dapat ditulis: " + full;
-    QTest::newRow("the help") << QStringList{"--help"} << "rekap: keluaran tidak dapat ditulis: " + full;
+                                   << "voltara-rekap: keluaran tidak dapat ditulis: " + full;
+    QTest::newRow("the help") << QStringList{"--help"} << "voltara-rekap: keluaran tidak dapat ditulis: " + full;
     QTest::newRow("the HTML page") << QStringList{"--html", "/dev/full", "a.DAT"}
-                                   << "rekap: /dev/full tidak dapat ditulis: " + full;
-    QTest::newRow("the workbook") << QStringList{"--xlsx", "hilang/kelas.xlsx", "a.DAT"}
-                                  << QByteArray(
-                                         "rekap: hilang/kelas.xlsx tidak dapat ditulis: No such file or directory\n");
+                                   << "voltara-rekap: /dev/full tidak dapat ditulis: " + full;
+    QTest::newRow("the workbook") << QStringList{
+        "--xlsx",
+        "hilang/kelas.xlsx",
+        "a.DAT"} << QByteArray("voltara-rekap: hilang/kelas.xlsx tidak dapat ditulis: No such file or directory\n");
 }
 
 void TestRekap::failedWriteSaysSo()

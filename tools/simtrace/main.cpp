@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "sim/model/Simulation.h"
+#include "sim/model/Trace.h"
 
 namespace {
 
@@ -175,29 +176,6 @@ bool ParseOptions(int argc, char** argv, Options& o)
     return true;
 }
 
-const char* ReasonName(StopReason r)
-{
-    switch (r) {
-    case StopReason::YEdge:
-        return "y-edge";
-    case StopReason::XEdge:
-        return "x-edge";
-    case StopReason::ReplayEnd:
-        return "replay-end";
-    case StopReason::None:
-        break;
-    }
-    return "limit";
-}
-
-// Nine significant digits; negative zero is printed as 0.
-void Num(std::string& out, double v)
-{
-    char buf[40];
-    std::snprintf(buf, sizeof buf, ",%.9g", v + 0.0);
-    out += buf;
-}
-
 // Writes and clears the buffer; false when stdout refused it.
 bool Flush(std::string& out)
 {
@@ -237,7 +215,7 @@ int main(int argc, char** argv)
 
     std::string out;
     out.reserve(1 << 16);
-    out += "run,pass,step,pos_x,pos_y,pos_z,vel_x,vel_y,vel_z,acc_x,acc_y,screen_x,screen_y\n";
+    out += TraceHeader();
     for (long long run = 1; run <= o.runs; ++run) {
         sim.start();
         long long passes = 0;
@@ -245,22 +223,12 @@ int main(int argc, char** argv)
         while (passes < o.passes && reason == StopReason::None) {
             reason = sim.step();
             ++passes;
-            const RunState& s = sim.state();
-            out += std::to_string(run);
-            out += ',';
-            out += std::to_string(passes);
-            out += ',';
-            out += std::to_string(s.StepCount);
-            for (double v : {s.PosX, s.PosY, s.PosZ, s.VelX, s.VelY, s.VelZ, s.AccX, s.AccY, s.ScreenX, s.ScreenY}) {
-                Num(out, v);
-            }
-            out += '\n';
+            AppendTraceRow(out, run, passes, sim);
             if (out.size() > (1 << 16) - 512 && !Flush(out))
                 return WriteFailed();
         }
         sim.stop();  // the learner's stop when the pass limit ends the run
-        out += "# stop run=" + std::to_string(run) + " reason=" + ReasonName(reason)
-            + " passes=" + std::to_string(passes) + '\n';
+        AppendTraceStop(out, run, StopReasonName(reason), passes);
     }
     if (!Flush(out) || std::fflush(stdout) != 0)
         return WriteFailed();

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/model/Trace.h"
+
+#include <cstdio>
+
+#include "sim/model/Simulation.h"
+
+namespace sim::model {
+
+namespace {
+
+// Nine significant digits; negative zero is printed as 0.
+void Num(std::string& out, double v)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, ",%.9g", v + 0.0);
+    out += buf;
+}
+
+}  // namespace
+
+std::string_view TraceHeader()
+{
+    return "run,pass,step,pos_x,pos_y,pos_z,vel_x,vel_y,vel_z,acc_x,acc_y,screen_x,screen_y\n";
+}
+
+void AppendTraceRow(std::string& out, long long run, long long pass, const Simulation& sim)
+{
+    const RunState& s = sim.state();
+    out += std::to_string(run);
+    out += ',';
+    out += std::to_string(pass);
+    out += ',';
+    out += std::to_string(s.StepCount);
+    for (double v : {s.PosX, s.PosY, s.PosZ, s.VelX, s.VelY, s.VelZ, s.AccX, s.AccY, s.ScreenX, s.ScreenY})
+        Num(out, v);
+    out += '\n';
+}
+
+void AppendTraceStop(std::string& out, long long run, std::string_view reason, long long passes)
+{
+    out += "# stop run=" + std::to_string(run) + " reason=";
+    out += reason;
+    out += " passes=" + std::to_string(passes) + '\n';
+}
+
+std::string_view StopReasonName(StopReason reason)
+{
+    switch (reason) {
+    case StopReason::YEdge:
+        return "y-edge";
+    case StopReason::XEdge:
+        return "x-edge";
+    case StopReason::ReplayEnd:
+        return "replay-end";
+    case StopReason::None:
+        break;
+    }
+    return "limit";
+}
+
+void RunTrace::begin()
+{
+    ++run_;
+    rows_ = 0;
+    rowText_.clear();
+    reason_ = {};
+}
+
+void RunTrace::add(const Simulation& sim, StopReason reason)
+{
+    if (rows_ >= kMaxRows)
+        return;
+    ++rows_;
+    AppendTraceRow(rowText_, run_, rows_, sim);
+    if (reason != StopReason::None)
+        reason_ = StopReasonName(reason);
+}
+
+std::string RunTrace::csv() const
+{
+    std::string out(TraceHeader());
+    out += rowText_;
+    if (run_ > 0) {
+        const std::string_view reason = !reason_.empty() ? reason_ : rows_ >= kMaxRows ? "limit" : "stop";
+        AppendTraceStop(out, run_, reason, rows_);
+    }
+    return out;
+}
+
+}  // namespace sim::model
