@@ -170,6 +170,19 @@ int runDriven(QApplication& application, const std::function<int()>& driver)
     return result;
 }
 
+int runScenarios(QApplication& application, XScreen& screen, std::vector<Scenario>& scenarios, int blocks,
+                 const char* title)
+{
+    const clockid_t gui = currentThreadClock();
+    return runDriven(application, [&] {
+        Trials trials(screen, gui);
+        if (!trials.runBlocks(scenarios, blocks))
+            return 1;
+        Trials::print(scenarios, title);
+        return 0;
+    });
+}
+
 clockid_t currentThreadClock()
 {
     clockid_t clock{};

@@ -67,6 +67,10 @@ private:
 // Runs `driver` on a thread of its own while the window thread runs the event loop;
 // the driver's result is the program's.
 int runDriven(QApplication& application, const std::function<int()>& driver);
+// Runs the scenarios in `blocks` interleaved blocks from a driver thread and prints them
+// under `title`; 1 when a scenario could not be learnt. Called on the window thread.
+int runScenarios(QApplication& application, XScreen& screen, std::vector<Scenario>& scenarios, int blocks,
+                 const char* title);
 clockid_t currentThreadClock();
 
 }  // namespace bench

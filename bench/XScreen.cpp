@@ -38,16 +38,6 @@ void sleepMs(double ms)
 
 namespace {
 
-pid_t serverPidOf(const char* display)
-{
-    const char* colon = display ? std::strrchr(display, ':') : nullptr;
-    if (!colon)
-        return -1;
-    std::ifstream lock("/tmp/.X" + std::to_string(std::atoi(colon + 1)) + "-lock");
-    long pid = -1;
-    return lock >> pid ? static_cast<pid_t>(pid) : -1;
-}
-
 std::int16_t s16(int v)
 {
     return static_cast<std::int16_t>(v);
@@ -244,6 +234,16 @@ void XScreen::typeLetter(char letter)
         return;
     fake(XCB_KEY_PRESS, code);
     fake(XCB_KEY_RELEASE, code);
+}
+
+pid_t serverPidOf(const char* display)
+{
+    const char* colon = display ? std::strrchr(display, ':') : nullptr;
+    if (!colon)
+        return -1;
+    std::ifstream lock("/tmp/.X" + std::to_string(std::atoi(colon + 1)) + "-lock");
+    long pid = -1;
+    return lock >> pid ? static_cast<pid_t>(pid) : -1;
 }
 
 double processCpuMs(pid_t pid)

@@ -75,6 +75,9 @@ private:
     pid_t serverPid_ = -1;
 };
 
+// The X server of `display` (":55"), from its lock file; -1 without one.
+pid_t serverPidOf(const char* display);
+
 // CPU time in ms: of a process (from /proc, in clock ticks), of a thread's clock.
 double processCpuMs(pid_t pid);
 double threadCpuMs(clockid_t clock);

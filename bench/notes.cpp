@@ -79,14 +79,7 @@ int main(int argc, char* argv[])
             [&courseware, link] { return bench::screenCentre(courseware.control(link.page, link.word)); },
             nullptr,
             [&windows, link] { windows.close(link.note); });
-    const clockid_t gui = bench::currentThreadClock();
-    const int result = bench::runDriven(application, [&] {
-        bench::Trials trials(*screen, gui);
-        if (!trials.runBlocks(scenarios, runs))
-            return 1;
-        bench::Trials::print(scenarios, "notes, first open");
-        return 0;
-    });
+    const int result = bench::runScenarios(application, *screen, scenarios, runs, "notes, first open");
 
     using lessons::Trajectory;
     const std::pair<const char*, Trajectory> pictures[] = {{"cyclotron", Trajectory::Cyclotron},

@@ -138,12 +138,5 @@ int main(int argc, char* argv[])
          {},
          lessonsOff},
     };
-    const clockid_t gui = bench::currentThreadClock();
-    return bench::runDriven(application, [&] {
-        bench::Trials trials(*screen, gui);
-        if (!trials.runBlocks(scenarios, runs))
-            return 1;
-        bench::Trials::print(scenarios, "page turns");
-        return 0;
-    });
+    return bench::runScenarios(application, *screen, scenarios, runs, "page turns");
 }

@@ -89,12 +89,5 @@ int main(int argc, char* argv[])
             nullptr,
             closeQuestions);
     }
-    const clockid_t gui = bench::currentThreadClock();
-    return bench::runDriven(application, [&] {
-        bench::Trials trials(*screen, gui);
-        if (!trials.runBlocks(scenarios, runs))
-            return 1;
-        bench::Trials::print(scenarios, "question pages");
-        return 0;
-    });
+    return bench::runScenarios(application, *screen, scenarios, runs, "question pages");
 }

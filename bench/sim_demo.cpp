@@ -9,6 +9,7 @@
 //   DISPLAY=:N ./build/bench/bench_sim_demo [seconds]    (a real X server, e.g. Xvfb)
 //   QT_QPA_PLATFORM=offscreen ./build/bench/bench_sim_demo [seconds]
 
+#include "bench/XScreen.h"
 #include "shell/context/Program.h"
 
 #include "app/WindowIds.h"
@@ -60,34 +61,6 @@ protected:
     }
 };
 
-// The X server's process, from its lock file; -1 without one.
-pid_t serverPid()
-{
-    const char* display = std::getenv("DISPLAY");
-    const char* colon = display ? std::strrchr(display, ':') : nullptr;
-    if (!colon)
-        return -1;
-    std::ifstream lock("/tmp/.X" + std::to_string(std::atoi(colon + 1)) + "-lock");
-    long pid = -1;
-    return lock >> pid ? static_cast<pid_t>(pid) : -1;
-}
-
-double processCpuSeconds(pid_t pid)
-{
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    const auto close = text.rfind(')');
-    if (close == std::string::npos)
-        return 0;
-    std::istringstream fields(text.substr(close + 2));
-    std::string skip;
-    for (int i = 0; i < 11; ++i)
-        fields >> skip;
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 double cpuSeconds()
 {
     rusage u{};
@@ -129,7 +102,7 @@ int main(int argc, char** argv)
     QWidget* area = control("DrawBg");
     RepaintCounter repaints;
     area->installEventFilter(&repaints);
-    const pid_t server = serverPid();
+    const pid_t server = bench::serverPidOf(std::getenv("DISPLAY"));
 
     struct Phase {
         int delay;
@@ -156,7 +129,7 @@ int main(int argc, char** argv)
     const auto begin = [&](Phase& p) {
         qobject_cast<QScrollBar*>(control("HScrollDel"))->setValue(p.delay);
         p.cpu0 = cpuSeconds();
-        p.serverCpu0 = server > 0 ? processCpuSeconds(server) : 0;
+        p.serverCpu0 = server > 0 ? bench::processCpuMs(server) / 1000.0 : 0;
         p.passes0 = static_cast<long long>(w->simulation().state().StepCount);
         p.repaints0 = repaints.count;
         p.wall.start();
@@ -164,7 +137,7 @@ int main(int argc, char** argv)
     const auto end = [&](Phase& p) {
         const double elapsed = double(p.wall.nsecsElapsed()) / 1e9;
         const double cpu = cpuSeconds() - p.cpu0;
-        const double serverCpu = server > 0 ? processCpuSeconds(server) - p.serverCpu0 : 0;
+        const double serverCpu = server > 0 ? bench::processCpuMs(server) / 1000.0 - p.serverCpu0 : 0;
         const auto passes = static_cast<long long>(w->simulation().state().StepCount) - p.passes0;
         const double aim = 1.0 / (1.0 / 300 + (1.0 / 30 - 1.0 / 300) * p.delay / 4000.0);
         std::printf("%-6d %9.1f %11.1f %14.1f %11.2f %11.2f %11.2f\n",
