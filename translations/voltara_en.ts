@@ -1824,17 +1824,6 @@ are written in the folder the program is started in, unless --documents or
     </message>
 </context>
 <context>
-    <name>app::LanguageOption</name>
-    <message>
-        <source>Bahasa tampilan program: %1.</source>
-        <translation>The language the program is shown in: %1.</translation>
-    </message>
-    <message>
-        <source>Bahasa &quot;%1&quot; tidak tersedia; pilihannya: %2.</source>
-        <translation>The language &quot;%1&quot; is not available; the choices are: %2.</translation>
-    </message>
-</context>
-<context>
     <name>evaluation::FrmIsi5</name>
     <message>
         <source>Muatan elementer</source>

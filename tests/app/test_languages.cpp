@@ -2,7 +2,7 @@
 // The courseware in more than one language: the same record file whatever the learner
 // reads, every open window re-translated by the title's language choice, the choice
 // remembered, and --lang on the command line.
-#include "app/LanguageOption.h"
+#include "app/CommandLine.h"
 #include "app/WindowIds.h"
 #include "lessons/Paragraph.h"
 #include "tests/evaluation/EvaluationDriver.h"
@@ -341,12 +341,14 @@ void TestLanguages::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(QString, language);
     QFETCH(bool, error);
-    const app::LanguageOption line = app::readLanguageOption(QStringList{QStringLiteral("voltara")} + arguments);
-    QCOMPARE(line.language, language);
-    QCOMPARE(!line.error.isEmpty(), error);
+    const app::CommandLine line = app::readCommandLine(QStringList{QStringLiteral("voltara")} + arguments);
+    QCOMPARE(!line.options, error);
     if (error)
-        QVERIFY2(line.error.contains(QStringLiteral("fr")) && line.error.contains(QStringLiteral("en")),
-                 qPrintable(line.error));
+        QVERIFY2(line.toStandardError && line.output.contains(QStringLiteral("fr"))
+                     && line.output.contains(QStringLiteral("en")),
+                 qPrintable(line.output));
+    else
+        QCOMPARE(line.options->language, language);
 }
 
 QTEST_MAIN(TestLanguages)
