@@ -12,12 +12,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
 
 namespace ui {
 
@@ -127,19 +128,58 @@ void Window::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-std::optional<QRgb> Window::plainColour(const QImage& image)
+std::vector<QRgb> Window::rowColours(const QImage& image)
 {
     if (image.isNull() || image.format() != QImage::Format_RGB32)
-        return std::nullopt;
-    const auto first = reinterpret_cast<const QRgb*>(image.constScanLine(0));
-    for (int x = 1; x < image.width(); ++x)
-        if (first[x] != first[0])
-            return std::nullopt;
-    const auto bytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
-    for (int y = 1; y < image.height(); ++y)
-        if (std::memcmp(image.constScanLine(y), first, bytes) != 0)
-            return std::nullopt;
-    return first[0];
+        return {};
+    std::vector<QRgb> rows;
+    rows.reserve(static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line + 1, line + image.width(), [&](QRgb p) { return p != line[0]; }))
+            return {};
+        rows.push_back(line[0]);
+    }
+    return rows;
+}
+
+bool Window::fillRows(QPainter& painter)
+{
+    // Each screen row shows the surface row that drawing the surface scaled would show
+    // there: at a fractional density that is learnt by drawing the surface's first
+    // column the same way, onto two columns of the screen's own format, one black and
+    // one white before (a row they disagree on is one the drawing leaves out).
+    const QPaintEngine* engine = painter.paintEngine();
+    const auto* screen =
+        engine && engine->type() == QPaintEngine::Raster ? dynamic_cast<const QImage*>(engine->paintDevice()) : nullptr;
+    if (!screen)
+        return false;
+    const qreal ratio = screen->devicePixelRatio();
+    const QImage column = surface_.image().copy(0, 0, 1, surface_.height());
+    QImage probes[2];
+    for (int i = 0; i < 2; ++i) {
+        probes[i] = QImage(2, screen->height(), screen->format());
+        probes[i].fill(i == 0 ? Qt::black : Qt::white);
+        probes[i].setDevicePixelRatio(ratio);
+        QPainter(&probes[i]).drawImage(0, 0, column);
+    }
+    painter.save();
+    // Device pixels: the rows are filled edge to edge, as the drawing would cover them.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    const int width = qRound(surface_.width() * ratio);
+    for (int y = 0; y < screen->height();) {
+        const QRgb colour = probes[0].pixel(0, y);
+        const bool drawn = colour == probes[1].pixel(0, y);
+        int end = y + 1;
+        while (end < screen->height() && probes[0].pixel(0, end) == colour
+               && (probes[1].pixel(0, end) == colour) == drawn)
+            ++end;
+        if (drawn)
+            painter.fillRect(QRect(0, y, width, end - y), QColor::fromRgb(colour));
+        y = end;
+    }
+    painter.restore();
+    return true;
 }
 
 void Window::restoreFromMinimized()
@@ -156,7 +196,7 @@ void Window::postTabs(int count)
     }
 }
 
-void Window::paintEvent(QPaintEvent*)
+void Window::paintEvent(QPaintEvent* event)
 {
     if (!showingWipe_ && (surfaceStale_ || surface_.width() != width() || surface_.height() != height())) {
         if (surface_.width() != width() || surface_.height() != height())
@@ -164,15 +204,21 @@ void Window::paintEvent(QPaintEvent*)
         surface_.fill(palette().color(backgroundRole()).rgb());
         Form_Paint();
         surfaceStale_ = false;
-        plainColour_ = plainColour(surface_.image());
+        rowColours_ = rowColours(surface_.image());
+        const bool plain = !rowColours_.empty()
+            && std::all_of(rowColours_.begin(), rowColours_.end(), [&](QRgb c) { return c == rowColours_.front(); });
+        plainColour_ = plain ? std::optional<QRgb>(rowColours_.front()) : std::nullopt;
     }
     // The painter is clipped to the dirty region, so only that region is scaled to the
     // screen's density. A surface of one colour (most pages draw nothing of their own)
     // is a plain fill.
     QPainter painter(this);
+    // A surface of rows of one colour each (the title's bands), shown whole, is filled
+    // row by row: much cheaper than scaling it, the same pixels.
     if (plainColour_ && !showingWipe_)
         painter.fillRect(rect(), QColor::fromRgb(*plainColour_));
-    else
+    else if (showingWipe_ || rowColours_.empty() || !(QRegion(rect()) - event->region()).isEmpty()
+             || !fillRows(painter))
         painter.drawImage(0, 0, surface_.image());
     if (!showingWipe_)
         Form_PaintText(painter);

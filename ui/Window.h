@@ -89,9 +89,12 @@ private:
     WindowRegistry& registry_;
     void showWipe();
     bool coveredByLaterWindow() const;
-    static std::optional<QRgb> plainColour(const QImage& image);
+    // The colour of each row, top to bottom, when every row is of one colour; else none.
+    static std::vector<QRgb> rowColours(const QImage& image);
+    bool fillRows(QPainter& painter);
 
     Surface surface_;
+    std::vector<QRgb> rowColours_;
     std::optional<QRgb> plainColour_;
     bool surfaceStale_ = true;
     bool wipePending_ = false;
