@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Courseware.h"
 
+#include "app/BusWarmUp.h"
 #include "app/DesignScale.h"
 #include "app/FontWarmUp.h"
 #include "assets/Assets.h"
@@ -21,8 +22,12 @@ namespace app {
 
 void prepareStart(int& argc, char** argv)
 {
+    // The environment is set before the font thread reads it.
+    findAutolaunchedSessionBus(argc, argv);
     warmFontConfiguration();
     scaleDesignToScreen(argc, argv);
+    // Once the application has connected to the display, while it sets up the rest.
+    qAddPreRoutine(&warmSessionBus);
 }
 
 void configureApplication()
