@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEngine>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -145,34 +144,45 @@ std::vector<QRgb> Window::rowColours(const QImage& image)
 
 bool Window::fillRows(QPainter& painter)
 {
-    // Each screen row shows the surface row that drawing the surface scaled would show
-    // there: at a fractional density that is learnt by drawing the surface's first
-    // column the same way, onto two columns of the screen's own format, one black and
-    // one white before (a row they disagree on is one the drawing leaves out).
+    // Each screen row shows the surface row that drawing the surface scaled shows there.
+    // At a fractional density that depends on how the drawing is clipped (one rectangle
+    // or several), so it is learnt by drawing the surface's first column the same way,
+    // clipped alike over the same rows, onto two columns of the screen's own format, one
+    // black and one white before: a row they disagree on is one the drawing leaves out.
     const QPaintEngine* engine = painter.paintEngine();
     const auto* screen =
         engine && engine->type() == QPaintEngine::Raster ? dynamic_cast<const QImage*>(engine->paintDevice()) : nullptr;
-    if (!screen)
+    const QRegion clip = engine ? engine->systemClip() : QRegion();
+    if (!screen || clip.isEmpty())
         return false;
+    QRegion rows;
+    for (const QRect& r : clip)
+        rows += QRect(0, r.top(), 1, r.height());
+    if (clip.rectCount() == 1)
+        rows = QRect(0, clip.boundingRect().top(), 2, clip.boundingRect().height());
+    else
+        rows += QRect(1, clip.boundingRect().top(), 1, 1);
     const qreal ratio = screen->devicePixelRatio();
     const QImage column = surface_.image().copy(0, 0, 1, surface_.height());
     QImage probes[2];
     for (int i = 0; i < 2; ++i) {
         probes[i] = QImage(2, screen->height(), screen->format());
         probes[i].fill(i == 0 ? Qt::black : Qt::white);
-        probes[i].setDevicePixelRatio(ratio);
-        QPainter(&probes[i]).drawImage(0, 0, column);
+        QPainter probe(&probes[i]);
+        probe.setClipRegion(rows);
+        probe.setWorldTransform(QTransform::fromScale(ratio, ratio));
+        probe.drawImage(0, 0, column);
     }
     painter.save();
-    // Device pixels: the rows are filled edge to edge, as the drawing would cover them.
+    // In screen pixels, across the width the drawing covers.
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     const int width = qRound(surface_.width() * ratio);
-    for (int y = 0; y < screen->height();) {
+    const int bottom = std::min(screen->height(), clip.boundingRect().bottom() + 1);
+    for (int y = std::max(0, clip.boundingRect().top()); y < bottom;) {
         const QRgb colour = probes[0].pixel(0, y);
         const bool drawn = colour == probes[1].pixel(0, y);
         int end = y + 1;
-        while (end < screen->height() && probes[0].pixel(0, end) == colour
-               && (probes[1].pixel(0, end) == colour) == drawn)
+        while (end < bottom && probes[0].pixel(0, end) == colour && (probes[1].pixel(0, end) == colour) == drawn)
             ++end;
         if (drawn)
             painter.fillRect(QRect(0, y, width, end - y), QColor::fromRgb(colour));
@@ -196,7 +206,7 @@ void Window::postTabs(int count)
     }
 }
 
-void Window::paintEvent(QPaintEvent* event)
+void Window::paintEvent(QPaintEvent*)
 {
     if (!showingWipe_ && (surfaceStale_ || surface_.width() != width() || surface_.height() != height())) {
         if (surface_.width() != width() || surface_.height() != height())
@@ -217,8 +227,7 @@ void Window::paintEvent(QPaintEvent* event)
     // row by row: much cheaper than scaling it, the same pixels.
     if (plainColour_ && !showingWipe_)
         painter.fillRect(rect(), QColor::fromRgb(*plainColour_));
-    else if (showingWipe_ || rowColours_.empty() || !(QRegion(rect()) - event->region()).isEmpty()
-             || !fillRows(painter))
+    else if (showingWipe_ || rowColours_.empty() || !fillRows(painter))
         painter.drawImage(0, 0, surface_.image());
     if (!showingWipe_)
         Form_PaintText(painter);
