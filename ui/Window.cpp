@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -144,51 +143,20 @@ std::vector<QRgb> Window::rowColours(const QImage& image)
 
 bool Window::fillRows(QPainter& painter)
 {
-    // Each screen row shows the surface row that drawing the surface scaled shows there.
-    // At a fractional density that depends on how the drawing is clipped (one rectangle
-    // or several), so it is learnt by drawing the surface's first column the same way,
-    // clipped alike over the same rows, onto two columns of the screen's own format, one
-    // black and one white before: a row they disagree on is one the drawing leaves out.
-    const QPaintEngine* engine = painter.paintEngine();
-    const auto* screen =
-        engine && engine->type() == QPaintEngine::Raster ? dynamic_cast<const QImage*>(engine->paintDevice()) : nullptr;
-    const QRegion clip = engine ? engine->systemClip() : QRegion();
-    if (!screen || clip.isEmpty())
+    // Unscaled, a row of the surface is a row of the screen. Scaled, the copy stays: it
+    // is the one that says which screen row shows which surface row, and on a large
+    // window Qt spreads it over threads, quicker than filling the rows on this one.
+    if (painter.device()->devicePixelRatioF() != 1)
         return false;
-    QRegion rows;
-    for (const QRect& r : clip)
-        rows += QRect(0, r.top(), 1, r.height());
-    if (clip.rectCount() == 1)
-        rows = QRect(0, clip.boundingRect().top(), 2, clip.boundingRect().height());
-    else
-        rows += QRect(1, clip.boundingRect().top(), 1, 1);
-    const qreal ratio = screen->devicePixelRatio();
-    const QImage column = surface_.image().copy(0, 0, 1, surface_.height());
-    QImage probes[2];
-    for (int i = 0; i < 2; ++i) {
-        probes[i] = QImage(2, screen->height(), screen->format());
-        probes[i].fill(i == 0 ? Qt::black : Qt::white);
-        QPainter probe(&probes[i]);
-        probe.setClipRegion(rows);
-        probe.setWorldTransform(QTransform::fromScale(ratio, ratio));
-        probe.drawImage(0, 0, column);
-    }
-    painter.save();
-    // In screen pixels, across the width the drawing covers.
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    const int width = qRound(surface_.width() * ratio);
-    const int bottom = std::min(screen->height(), clip.boundingRect().bottom() + 1);
-    for (int y = std::max(0, clip.boundingRect().top()); y < bottom;) {
-        const QRgb colour = probes[0].pixel(0, y);
-        const bool drawn = colour == probes[1].pixel(0, y);
+    const int rows = static_cast<int>(rowColours_.size());
+    for (int y = 0; y < rows;) {
+        const QRgb colour = rowColours_[static_cast<std::size_t>(y)];
         int end = y + 1;
-        while (end < bottom && probes[0].pixel(0, end) == colour && (probes[1].pixel(0, end) == colour) == drawn)
+        while (end < rows && rowColours_[static_cast<std::size_t>(end)] == colour)
             ++end;
-        if (drawn)
-            painter.fillRect(QRect(0, y, width, end - y), QColor::fromRgb(colour));
+        painter.fillRect(QRect(0, y, surface_.width(), end - y), QColor::fromRgb(colour));
         y = end;
     }
-    painter.restore();
     return true;
 }
 
@@ -223,8 +191,9 @@ void Window::paintEvent(QPaintEvent*)
     // screen's density. A surface of one colour (most pages draw nothing of their own)
     // is a plain fill.
     QPainter painter(this);
-    // A surface of rows of one colour each (the title's bands), shown whole, is filled
-    // row by row: much cheaper than scaling it, the same pixels.
+    // A surface of rows of one colour each (the title's bands) is filled row by row
+    // where that gives the same pixels sooner: a copy of the whole surface starts helper
+    // threads, which cost the title's first paint more than the copy itself.
     if (plainColour_ && !showingWipe_)
         painter.fillRect(rect(), QColor::fromRgb(*plainColour_));
     else if (showingWipe_ || rowColours_.empty() || !fillRows(painter))

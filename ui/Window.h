@@ -91,6 +91,7 @@ private:
     bool coveredByLaterWindow() const;
     // The colour of each row, top to bottom, when every row is of one colour; else none.
     static std::vector<QRgb> rowColours(const QImage& image);
+    // Shows the surface as its rows' colours; false where it cannot.
     bool fillRows(QPainter& painter);
 
     Surface surface_;
