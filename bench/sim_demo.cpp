@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real demonstration run: the simulation window opened as the contents page opens it,
-// a circle (Bz = 1, vx0 = 3) started with "&Start Demo" and left running on the event
+// scaled to the screen as the courseware is (2.25 device pixels per design pixel at
+// 1920 x 1080), a circle (Bz = 1, vx0 = 3) started with "&Start Demo" and left running on the event
 // loop, N seconds at delay 0 and N at delay 4000. Prints per delay the passes per second
 // (the pacing aims at 300 and 30), the repaints of the drawing area per second (at most
 // the screen's refresh rate), and the CPU time of the program and of the X server over
@@ -12,9 +13,9 @@
 #include "bench/XScreen.h"
 #include "shell/context/Program.h"
 
+#include "app/Courseware.h"
 #include "app/WindowIds.h"
 #include "sim/FrmProg.h"
-#include "ui/Fonts.h"
 #include "ui/Platform.h"
 
 #include <QApplication>
@@ -72,8 +73,10 @@ double cpuSeconds()
 
 int main(int argc, char** argv)
 {
+    // Scaled to the screen as the courseware is, so a large screen draws what a learner's does.
+    app::prepareStart(argc, argv);
     QApplication app(argc, argv);
-    ui::installFontSubstitutions();
+    app::configureApplication();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
     QuietPlatform platform;
     shell::Program program(platform);
@@ -114,10 +117,11 @@ int main(int argc, char** argv)
     static Phase phases[2];
     phases[0].delay = 0;
     phases[1].delay = 4000;
-    std::printf("platform        %s, screen %dx%d\n",
+    std::printf("platform        %s, screen %dx%d, device pixel ratio %g\n",
                 qPrintable(QGuiApplication::platformName()),
                 QGuiApplication::primaryScreen()->size().width(),
-                QGuiApplication::primaryScreen()->size().height());
+                QGuiApplication::primaryScreen()->size().height(),
+                w->devicePixelRatioF());
     std::printf("%-6s %9s %11s %14s %11s %11s %11s\n",
                 "delay",
                 "passes/s",
