@@ -735,7 +735,7 @@ void FrmProg::repaintChanged()
     refreshBesaran();
     if (changed_.isEmpty())
         return;
-    ui_->DrawBg->updateSurfaceRect(changed_);
+    ui_->DrawBg->repaintSurfaceRect(changed_);
     changed_ = {};
 }
 

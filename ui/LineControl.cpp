@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LineControl.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -12,6 +13,19 @@ namespace {
 QPoint rounded(QPointF p)
 {
     return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+}
+
+// Whether the segment a-b passes through the rectangle: their bounds meet and the
+// rectangle's corners do not all lie on one side of the segment's line.
+bool crosses(QPointF a, QPointF b, const QRectF& r)
+{
+    if (!QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(r))
+        return false;
+    const auto side = [&](QPointF p) { return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x()); };
+    const double s[] = {side(r.topLeft()), side(r.topRight()), side(r.bottomLeft()), side(r.bottomRight())};
+    const bool anyAbove = s[0] >= 0 || s[1] >= 0 || s[2] >= 0 || s[3] >= 0;
+    const bool anyBelow = s[0] <= 0 || s[1] <= 0 || s[2] <= 0 || s[3] <= 0;
+    return anyAbove && anyBelow;
 }
 
 }  // namespace
@@ -59,8 +73,14 @@ void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int w
     painter.restore();
 }
 
-void LineControl::paintEvent(QPaintEvent*)
+void LineControl::paintEvent(QPaintEvent* event)
 {
+    // A diagonal line's widget is mostly empty: a repaint that does not reach the line
+    // (the moving particle of a run next to an axis) costs no painter.
+    const int margin = width_ + 1;
+    if (!crosses(
+            line_.p1() - pos(), line_.p2() - pos(), QRectF(event->rect().adjusted(-margin, -margin, margin, margin))))
+        return;
     QPainter p(this);
     p.translate(-pos());
     paintLine(p, line_, colour_, width_, style_);

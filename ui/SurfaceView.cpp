@@ -21,10 +21,10 @@ void SurfaceView::setSource(const Surface* surface, QPoint offset)
     update();
 }
 
-void SurfaceView::updateSurfaceRect(const QRect& surfaceRect)
+void SurfaceView::repaintSurfaceRect(const QRect& surfaceRect)
 {
     if (!surfaceRect.isEmpty())
-        update(surfaceRect.translated(-offset_));
+        repaint(surfaceRect.translated(-offset_));
 }
 
 void SurfaceView::setAcceptedFormat(const QString& mimeType)

@@ -19,8 +19,10 @@ public:
     explicit SurfaceView(QWidget* parent = nullptr);
 
     void setSource(const Surface* surface, QPoint offset);
-    // Repaints the part of the view that shows the surface's rectangle `surfaceRect`.
-    void updateSurfaceRect(const QRect& surfaceRect);
+    // Repaints the part of the view that shows the surface's rectangle `surfaceRect`
+    // now, not from the event loop: a run's frame reaches the screen within the tick that
+    // drew it, without another wake-up.
+    void repaintSurfaceRect(const QRect& surfaceRect);
 
     // Drops of data in this format are accepted; others are refused.
     void setAcceptedFormat(const QString& mimeType);
