@@ -46,8 +46,10 @@ struct Run {
     ui::Surface surface = windowSurface();
     PathPainter painter;
 
-    Run(const Sliders& s, PathStyle style)
+    Run(const Sliders& s, PathStyle style, qreal density = 1) : painter({8, 8}, density)
     {
+        if (density != 1)
+            surface = ui::Surface(int(std::lround(552 * density)), int(std::lround(372 * density)), kWhite);
         sim.setSliders(s);
         sim.setPathMode(style);
     }
@@ -87,6 +89,7 @@ class TestPathPainter : public QObject {
     Q_OBJECT
 
 private slots:
+    void dottedTrailIntactAfterSpritePasses_data();
     void dottedTrailIntactAfterSpritePasses();
     void spriteAtRestLeavesOneImage();
     void minimizedPassDrawsNothing();
@@ -102,15 +105,34 @@ private slots:
     void pictureAroundAnOriginIsThatPartOfTheArea();
 };
 
+void TestPathPainter::dottedTrailIntactAfterSpritePasses_data()
+{
+    QTest::addColumn<qreal>("density");
+    QTest::addColumn<int>("dotSize");
+    QTest::newRow("design pixels") << 1.0 << 1;
+    // A 1920 x 1080 screen: 2 x 2 device pixels centred on the model's exact point, not
+    // design pixels blown up to 2 or 3 device pixels each.
+    QTest::newRow("2.25 device pixels per design pixel") << 2.25 << 2;
+}
+
 void TestPathPainter::dottedTrailIntactAfterSpritePasses()
 {
-    Run r(circle(), PathStyle::Dotted);
+    QFETCH(qreal, density);
+    QFETCH(int, dotSize);
+    Run r(circle(), PathStyle::Dotted, density);
     r.start();
     QSet<QPair<int, int>> dots;
     for (int i = 0; i < 300; ++i) {  // one revolution and a bit
         r.pass();
-        const QPoint d = areaPixel(r.sim.state().ScreenX, r.sim.state().ScreenY);
-        dots.insert({d.x(), d.y()});
+        const double x = r.sim.state().ScreenX, y = r.sim.state().ScreenY;
+        QPoint d = areaPixel(x, y);
+        if (density != 1) {
+            const auto corner = [&](double v) { return int(std::lround((8 + v + 0.5) * density - dotSize / 2.0)); };
+            d = QPoint(corner(x), corner(y));
+        }
+        for (int dy = 0; dy < dotSize; ++dy)
+            for (int dx = 0; dx < dotSize; ++dx)
+                dots.insert({d.x() + dx, d.y() + dy});
     }
     // Outside the sprite's last place exactly the dots are left: black, nothing else.
     const QRect sprite = spriteRect(r.painter);
@@ -125,9 +147,10 @@ void TestPathPainter::dottedTrailIntactAfterSpritePasses()
                      qPrintable(QStringLiteral("pixel %1,%2 = %3").arg(x).arg(y).arg(c, 6, 16)));
             black += dot;
         }
-    QVERIFY2(black > 40, qPrintable(QString::number(black)));  // the whole circle
-    // The sprite itself shows blue where its disc is.
-    QCOMPARE(r.surface.pixel(sprite.x() + 3, sprite.y()) & 0xFFFFFF, 0x0000FFu);
+    QVERIFY2(black > 40 * dotSize * dotSize, qPrintable(QString::number(black)));  // the whole circle
+    // The sprite itself shows blue where its disc is, the top of its middle.
+    const QPoint disc = density == 1 ? QPoint(3, 0) : QPoint(sprite.width() / 2, 1);
+    QCOMPARE(r.surface.pixel(sprite.x() + disc.x(), sprite.y() + disc.y()) & 0xFFFFFF, 0x0000FFu);
 }
 
 void TestPathPainter::spriteAtRestLeavesOneImage()
