@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LineControl.h"
 
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -60,6 +61,32 @@ void LineControl::place()
 
 void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style)
 {
+    // Above one device pixel per logical pixel a dotted line is the dots of the line at one
+    // pixel per logical pixel, each a logical pixel large: a pen of a fractional width
+    // leaves dots of uneven shapes.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    if (ratio > 1 && style != Qt::SolidLine) {
+        const int margin = width + 1;
+        const QRect box =
+            QRect(rounded(line.p1()), rounded(line.p2())).normalized().adjusted(-margin, -margin, margin, margin);
+        QImage dots(box.size(), QImage::Format_ARGB32_Premultiplied);
+        dots.fill(Qt::transparent);
+        {
+            QPainter one(&dots);
+            one.translate(-box.topLeft());
+            paintLine(one, line, colour, width, style);
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int y = 0; y < dots.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(dots.constScanLine(y));
+            for (int x = 0; x < dots.width(); ++x)
+                if (qAlpha(row[x]) != 0)
+                    painter.fillRect(QRectF(box.x() + x, box.y() + y, 1, 1), colour);
+        }
+        painter.restore();
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colour, width, style, Qt::FlatCap);

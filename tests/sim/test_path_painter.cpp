@@ -2,10 +2,12 @@
 // What a run leaves on the drawing surface: the dotted trail under the moving sprite,
 // the shading discs with their colour run, the hatches, and the trajectory pictures.
 
+#include <QPainter>
 #include <QtTest>
 
 #include "sim/draw/PathPainter.h"
 #include "sim/draw/PathPicture.h"
+#include "sim/draw/SceneLines.h"
 #include "sim/model/Simulation.h"
 
 #include <cmath>
@@ -100,6 +102,7 @@ private slots:
     void shadingAfterRunInAllDirectionsDrawsTheSprite();
     void spokesAfterRunThatLeftItsHeight();
     void pictureOfACircle();
+    void dottedAxisKeepsItsDotsOnAScaledScreen();
     void pictureOfAParabolaInShading();
     void pictureAroundAnOriginIsThatPartOfTheArea_data();
     void pictureAroundAnOriginIsThatPartOfTheArea();
@@ -342,6 +345,49 @@ void TestPathPainter::pictureOfACircle()
     QVERIFY2(dots > 40, qPrintable(QString::number(dots)));
     // The axes on top: red at the far right end of the x axis.
     QCOMPARE(img.pixel(230, 80) & 0xFFFFFF, 0xFF0000u);
+}
+
+// At 2.25 device pixels per design pixel the dotted axis has the dots it has at one pixel
+// per design pixel, each a solid square about a design pixel large, not the ragged shapes
+// of a pen 2.25 pixels wide.
+void TestPathPainter::dottedAxisKeepsItsDotsOnAScaledScreen()
+{
+    const SceneLine axis = axisLines(model::SetBounds(kArea))[3];  // LineXn, to the left of the origin
+    QCOMPARE(axis.style, Qt::DotLine);
+    QCOMPARE(axis.line.y1(), axis.line.y2());
+    const auto drawn = [&](qreal density) {
+        QImage image(QSize(537, 297) * density, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDevicePixelRatio(density);
+        QPainter p(&image);
+        paintSceneLine(p, axis);
+        return image;
+    };
+    // The dots along a row: (first column, length) of each run of the axis colour.
+    const auto runs = [](const QImage& image, int y) {
+        QList<QPair<int, int>> found;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)
+                && (found.isEmpty() || found.last().first + found.last().second != x))
+                found.append({x, 1});
+            else if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++found.last().second;
+        return found;
+    };
+    const QImage one = drawn(1), scaled = drawn(2.25);
+    const int y = int(std::lround(axis.line.y1()));
+    const auto dots = runs(one, y);
+    QVERIFY(dots.size() > 20);
+    const int top = int(std::lround(y * 2.25)), bottom = int(std::lround((y + 1) * 2.25));
+    for (int row = top; row < bottom; ++row) {
+        const auto squares = runs(scaled, row);
+        QCOMPARE(squares.size(), dots.size());
+        for (const auto& [x, length] : squares)
+            QVERIFY2(length == 2 || length == 3,
+                     qPrintable(QStringLiteral("row %1, column %2: %3").arg(row).arg(x).arg(length)));
+    }
+    QCOMPARE(runs(scaled, top - 1).size(), 0);
+    QCOMPARE(runs(scaled, bottom).size(), 0);
 }
 
 void TestPathPainter::pictureOfAParabolaInShading()
