@@ -767,6 +767,15 @@ void TestFrmProg::drawnPathIsTheTrajectoryPicture()
     const QImage drawn = s.w->scene().image().copy(ui::surfacePixels(QRect(QPoint(8, 8), area), density));
     QCOMPARE(drawn.size(), expected.size());
     QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    // And the drawing area shows the scene one pixel to one device pixel (under the lines
+    // and labels laid over it).
+    auto* view = s.c<ui::SurfaceView>("DrawBg");
+    const QList<QWidget*> over = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : over)
+        child->hide();
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    QCOMPARE(shown, drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestFrmProg)
