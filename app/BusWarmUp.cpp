@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BusWarmUp.h"
 
-#include "app/X11Screen.h"
-
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -29,14 +27,6 @@ void warmSessionBus()
             thread->wait();
     });
     thread->start();
-}
-
-void findAutolaunchedSessionBus(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
-        return;
-    if (const std::optional<QByteArray> address = x11AutolaunchedBusAddress(argc, argv))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", *address);
 }
 
 }  // namespace app

@@ -10,10 +10,4 @@ namespace app {
 // routine added with qAddPreRoutine); it returns at once.
 void warmSessionBus();
 
-// Without a session bus in the environment, the bus library starts its launcher, which
-// looks for the bus started on demand for this display before (some 10 ms, and again
-// at every start); this finds that bus the same way, at once, and puts its address in
-// the environment. Call before the application and any thread exist.
-void findAutolaunchedSessionBus(int argc, char** argv);
-
 }  // namespace app

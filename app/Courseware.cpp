@@ -22,8 +22,6 @@ namespace app {
 
 void prepareStart(int& argc, char** argv)
 {
-    // The environment is set before the font thread reads it.
-    findAutolaunchedSessionBus(argc, argv);
     warmFontConfiguration();
     scaleDesignToScreen(argc, argv);
     // Once the application has connected to the display, while it sets up the rest.

@@ -8,16 +8,9 @@
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
 
-#include <pwd.h>
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <string>
 
 namespace app {
 
@@ -111,77 +104,18 @@ QRect workArea(xcb_connection_t* c, const xcb_screen_t& screen)
     return QRect(0, 0, screen.width_in_pixels, screen.height_in_pixels);
 }
 
-using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
-
-// The display Qt will use, or none when Qt may see another.
-Connection connectAsQt(int argc, char** argv, int& screenNumber)
-{
-    if (!qtWillUseX11AsIs(argc, argv))
-        return Connection(nullptr, &xcb_disconnect);
-    Connection connection(xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
-    if (xcb_connection_has_error(connection.get()))
-        connection.reset();
-    return connection;
-}
-
-QByteArray stringProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
-    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr));
-    if (!r || r->type != type || xcb_get_property_value_length(r.get()) <= 0)
-        return {};
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
-                      xcb_get_property_value_length(r.get()));
-}
-
-// As the bus library reads it: its own file first, then the system's.
-QByteArray machineId()
-{
-    for (const char* path : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
-        std::ifstream file(path);
-        std::string id;
-        if (file >> id && id.size() == 32)
-            return QByteArray::fromStdString(id);
-    }
-    return {};
-}
-
 }  // namespace
-
-std::optional<QByteArray> x11AutolaunchedBusAddress(int argc, char** argv)
-{
-    const QByteArray machine = machineId();
-    const passwd* user = getpwuid(getuid());
-    int screenNumber = 0;
-    const Connection connection = connectAsQt(argc, argv, screenNumber);
-    if (!connection || machine.isEmpty() || !user || !user->pw_name)
-        return std::nullopt;
-    xcb_connection_t* c = connection.get();
-    const QByteArray selection = "_DBUS_SESSION_BUS_SELECTION_" + QByteArray(user->pw_name) + '_' + machine;
-    const xcb_atom_t owned = atom(c, selection.constData());
-    if (owned == XCB_ATOM_NONE)
-        return std::nullopt;
-    auto owner = reply(xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, owned), nullptr));
-    if (!owner || owner->owner == XCB_WINDOW_NONE)
-        return std::nullopt;
-    const QByteArray address = stringProperty(c, owner->owner, atom(c, "_DBUS_SESSION_BUS_ADDRESS"), XCB_ATOM_STRING);
-    const QByteArray pid = stringProperty(c, owner->owner, atom(c, "_DBUS_SESSION_BUS_PID"), XCB_ATOM_CARDINAL);
-    if (address.isEmpty() || pid.size() < 4)
-        return std::nullopt;
-    // A keeper that has gone leaves no bus behind it.
-    std::uint32_t keeper = 0;
-    std::memcpy(&keeper, pid.constData(), sizeof keeper);
-    if (keeper == 0 || (kill(static_cast<pid_t>(keeper), 0) != 0 && errno != EPERM))
-        return std::nullopt;
-    return QByteArray(address.constData());  // up to a trailing NUL
-}
 
 std::optional<QSize> x11AvailableSize(int argc, char** argv)
 {
-    int screenNumber = 0;
-    const Connection connection = connectAsQt(argc, argv, screenNumber);
-    if (!connection)
+    if (!qtWillUseX11AsIs(argc, argv))
         return std::nullopt;
+    int screenNumber = 0;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(xcb_connect(nullptr, &screenNumber),
+                                                                            &xcb_disconnect);
     xcb_connection_t* c = connection.get();
+    if (xcb_connection_has_error(c))
+        return std::nullopt;
     auto screens = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < screenNumber && screens.rem; ++i)
         xcb_screen_next(&screens);

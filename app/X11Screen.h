@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QSize>
 
 #include <optional>
@@ -15,10 +14,5 @@ namespace app {
 // forced Xft.dpi other than 96, no RandR 1.5). Making an application only to ask costs
 // as much as the whole start of the program.
 std::optional<QSize> x11AvailableSize(int argc, char** argv);
-
-// The address of the session bus that an earlier program started on demand for this
-// user on this display and machine (as the bus library's own launcher finds it, from
-// the selection its keeper owns), when that keeper still runs; nothing elsewhere.
-std::optional<QByteArray> x11AutolaunchedBusAddress(int argc, char** argv);
 
 }  // namespace app
