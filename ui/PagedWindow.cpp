@@ -23,12 +23,16 @@ void PagedWindow::setVisible(bool visible)
 {
     // A window manager may refuse to maximize a window whose size is fixed, and would
     // place it anew, framed and partly off screen; so the size is let go while the page
-    // is hidden and fixed again once it is maximized.
+    // is hidden and fixed again once it is maximized. A window manager may also take
+    // the maximized state from a page it withdraws (one hidden at once after a show
+    // comes back framed at its form's size): a page shown again asks for it anew.
     if (visible && !formSize_.isValid())
         formSize_ = size();
-    if (visible && !isVisible() && minimumSize() == maximumSize()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (visible && !isVisible()) {
+        if (minimumSize() == maximumSize()) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
     Window::setVisible(visible);
