@@ -7,6 +7,14 @@
 
 namespace ui {
 
+namespace {
+QSize& lastMaximized()
+{
+    static QSize size;
+    return size;
+}
+}  // namespace
+
 PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent) : Window(id, registry, parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -38,10 +46,17 @@ void PagedWindow::setVisible(bool visible)
     Window::setVisible(visible);
 }
 
+QSize PagedWindow::sizeOnScreen() const
+{
+    return lastMaximized().isValid() ? lastMaximized() : size();
+}
+
 void PagedWindow::paintEvent(QPaintEvent* event)
 {
     layoutButtonRow();
     Window::paintEvent(event);
+    if (isMaximized())
+        lastMaximized() = size();
     // Once it is on screen maximized the page keeps that size: with its minimum and
     // maximum equal the window manager offers neither resizing nor maximizing. (Not
     // earlier: before the window manager has placed it, the size is the form's.) At a

@@ -34,6 +34,8 @@ protected:
     void Form_Paint() override;
     void Form_Resize() override;
     void paintEvent(QPaintEvent* event) override;
+    // Maximized as the pages before it were.
+    QSize sizeOnScreen() const override;
     void changeEvent(QEvent* event) override;
 
 private:
