@@ -62,7 +62,7 @@ constexpr QuestionPath kCrossedFieldsChoices[] = {
 
 }  // namespace
 
-QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const PathLetter> letters)
+QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const PathLetter> letters, qreal density)
 {
     sim::PathPicture picture = sim::paintPath(path.sliders,
                                               sim::model::PathStyle::Dotted,
@@ -72,7 +72,8 @@ QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const
                                                .fieldArrows = path.arrows,
                                                .velocityArrows = path.arrows,
                                                .charge = true,
-                                               .origin = path.origin});
+                                               .origin = path.origin,
+                                               .density = density});
     QPainter p(&picture.image);
     p.setPen(Qt::black);
     if (path.radius)
@@ -89,15 +90,15 @@ QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const
     return picture.image;
 }
 
-QImage questionPathPicture(QuestionFigure figure, QSize size)
+QImage questionPathPicture(QuestionFigure figure, QSize size, qreal density)
 {
     switch (figure) {
     case QuestionFigure::Circle:
-        return questionPathPicture(kCirclePath, size, kCircleLetters);
+        return questionPathPicture(kCirclePath, size, kCircleLetters, density);
     case QuestionFigure::Parabola:
-        return questionPathPicture(kParabolaPath, size, kParabolaLetters);
+        return questionPathPicture(kParabolaPath, size, kParabolaLetters, density);
     case QuestionFigure::Helix:
-        return questionPathPicture(kHelixPath, size, kHelixLetters);
+        return questionPathPicture(kHelixPath, size, kHelixLetters, density);
     }
     return {};
 }

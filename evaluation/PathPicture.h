@@ -31,12 +31,14 @@ struct PathLetter {
     QPoint offset;  // of the letters' base line start from the anchor
 };
 
-QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const PathLetter> letters = {});
+// `size` in design pixels; the image has `density` device pixels per design pixel.
+QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const PathLetter> letters = {},
+                           qreal density = 1);
 
 // The figures of FrmIsi51c (the circle and its radius), FrmIsi51p (the parabola) and
 // FrmIsi51q (the helix), with their letters.
 enum class QuestionFigure { Circle, Parabola, Helix };
-QImage questionPathPicture(QuestionFigure figure, QSize size);
+QImage questionPathPicture(QuestionFigure figure, QSize size, qreal density = 1);
 
 // The paths of FrmIsi51k's five option pictures, in option order.
 std::span<const QuestionPath, 5> crossedFieldsChoices();

@@ -246,7 +246,8 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
                                      "Muatan positif di titik asal, medan listrik Ex dan medan magnet Bz"));
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
     for (int i = 0; i < 5; ++i) {
-        pictures[i]->setPixmap(QPixmap::fromImage(questionPathPicture(crossedFieldsChoices()[i], pictures[i]->size())));
+        pictures[i]->setPixmap(QPixmap::fromImage(
+            questionPathPicture(crossedFieldsChoices()[i], pictures[i]->size(), {}, devicePixelRatioF())));
         QLabel* picture = pictures[i];
         ui::keepTranslated(*picture, [picture, i] { picture->setAccessibleName(tr("Pilihan gambar %1").arg(i + 1)); });
     }
@@ -258,7 +259,7 @@ void registerQuestionPages(shell::Program& program)
     windows.add(win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
     windows.add(win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
     addPage<Ui::FrmIsi51c>(program, win::FrmIsi51c, tenLabels({505, 184}, win::FrmIsi51c), [](FigureBox& box) {
-        box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size()));
+        box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size(), box.devicePixelRatioF()));
         describeFigure(box,
                        QT_TRANSLATE_NOOP("evaluation::QuestionPages",
                                          "Lintasan lingkaran muatan q berjari-jari R di dalam medan magnet B"));
@@ -284,7 +285,7 @@ void registerQuestionPages(shell::Program& program)
     addPage<Ui::FrmIsi51l>(
         program, win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51l)}});
     addPage<Ui::FrmIsi51p>(program, win::FrmIsi51p, tenLabels({505, 206}, win::FrmIsi51p), [](FigureBox& box) {
-        box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size()));
+        box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size(), box.devicePixelRatioF()));
         describeFigure(
             box, QT_TRANSLATE_NOOP("evaluation::QuestionPages", "Lintasan parabola partikel di dalam medan listrik E"));
     });
@@ -293,7 +294,7 @@ void registerQuestionPages(shell::Program& program)
         win::FrmIsi51q,
         {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, keysOn(win::FrmIsi51q)}},
         [](FigureBox& box) {
-            box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size()));
+            box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size(), box.devicePixelRatioF()));
             describeFigure(box,
                            QT_TRANSLATE_NOOP("evaluation::QuestionPages",
                                              "Lintasan heliks partikel di dalam medan magnet B searah sumbu z"));

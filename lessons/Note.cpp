@@ -37,7 +37,7 @@ Note::Note(shell::Program& program, const NoteContent& content)
             box->setDrawing(drawing());
     for (const auto& [name, trajectory] : content.pictures)
         if (auto* box = findChild<QLabel*>(QLatin1String(name)))
-            box->setPixmap(QPixmap::fromImage(trajectoryPicture(trajectory)));
+            box->setPixmap(QPixmap::fromImage(trajectoryPicture(trajectory, devicePixelRatioF())));
     for (QPlainTextEdit* text : findChildren<QPlainTextEdit*>())
         text->document()->setDocumentMargin(1);
     arrangeText(*this);

@@ -3,6 +3,9 @@
 
 #include "sim/draw/PathPicture.h"
 
+#include <map>
+#include <utility>
+
 namespace lessons {
 
 TrajectorySetup trajectorySetup(Trajectory which)
@@ -21,14 +24,22 @@ TrajectorySetup trajectorySetup(Trajectory which)
     return {};
 }
 
-QImage trajectoryPicture(Trajectory which)
+QImage trajectoryPicture(Trajectory which, qreal density)
 {
-    const TrajectorySetup setup = trajectorySetup(which);
-    return sim::renderPath(
-        setup.sliders,
-        setup.style,
-        setup.size,
-        {.maxPasses = setup.passes, .fieldArrows = true, .velocityArrows = true, .origin = setup.origin});
+    static std::map<std::pair<Trajectory, qreal>, QImage> made;
+    QImage& picture = made[{which, density}];
+    if (picture.isNull()) {
+        const TrajectorySetup setup = trajectorySetup(which);
+        picture = sim::renderPath(setup.sliders,
+                                  setup.style,
+                                  setup.size,
+                                  {.maxPasses = setup.passes,
+                                   .fieldArrows = true,
+                                   .velocityArrows = true,
+                                   .origin = setup.origin,
+                                   .density = density});
+    }
+    return picture;
 }
 
 }  // namespace lessons

@@ -30,7 +30,9 @@ TrajectorySetup trajectorySetup(Trajectory which);
 
 // The picture of its setup as the simulation's path painter draws it, with what the
 // simulation's drawing area shows over it: axes, field and velocity arrows. Sizes: cyclotron 148 x 112, parabola 207 x
-// 143, helix 640 x 436, cycloid 227 x 138.
-QImage trajectoryPicture(Trajectory which);
+// 143, helix 640 x 436, cycloid 227 x 138, in design pixels; the image has `density` device
+// pixels per design pixel (the screen's device pixel ratio) and carries it. Made once per
+// picture and density.
+QImage trajectoryPicture(Trajectory which, qreal density = 1);
 
 }  // namespace lessons

@@ -462,7 +462,7 @@ void FrmProg::Form_Resize()
     drawVArrows();
     placeChargeAtStart();
     setChargeVisible(true);
-    panel_->place(areaSize());
+    panel_->place(areaSize(), scene_.devicePixelRatio());
     panel_->whitenBackground();
     prepareRun();
     update();
@@ -481,15 +481,33 @@ void FrmProg::changeEvent(QEvent* event)
 
 void FrmProg::Form_Paint()
 {
-    drawingSurface().bitBlt(0, 0, scene_.width(), scene_.height(), scene_, 0, 0, ui::RasterOp::Copy);
+    ui::Surface& window = drawingSurface();
+    const qreal density = scene_.devicePixelRatio();
+    if (density == 1) {
+        window.bitBlt(0, 0, scene_.width(), scene_.height(), scene_, 0, 0, ui::RasterOp::Copy);
+        return;
+    }
+    // The window's own pixels outside the drawing area, from the scene's device pixels.
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            window.setPixel(
+                x, y, scene_.pixel(static_cast<int>((x + 0.5) * density), static_cast<int>((y + 0.5) * density)));
+}
+
+void FrmProg::whitenArea()
+{
+    const QRect area = ui::surfacePixels(QRect(QPoint(8, 8), areaSize()), scene_.devicePixelRatio());
+    scene_.whiteness(area.x(), area.y(), area.width(), area.height());
+    ui_->DrawBg->update();
 }
 
 void FrmProg::clearScene()
 {
-    scene_.resize(std::max(width(), 1), std::max(height(), 1), kLightGrey.rgb());
-    const QSize a = areaSize();
-    scene_.whiteness(8, 8, a.width(), a.height());
-    ui_->DrawBg->update();
+    // The path is drawn at the screen's density, so its dots sit on device pixels.
+    run_.setDensity(devicePixelRatioF());
+    const QRect window = ui::surfacePixels(QRect(0, 0, std::max(width(), 1), std::max(height(), 1)), run_.density());
+    scene_.resize(window.width(), window.height(), kLightGrey.rgb());
+    whitenArea();
 }
 
 void FrmProg::prepareRun()
@@ -550,7 +568,7 @@ bool FrmProg::chargeUnderPanel() const
 void FrmProg::ComPanel_Click()
 {
     ui_->ComDemo->hide();
-    panel_->place(areaSize());
+    panel_->place(areaSize(), scene_.devicePixelRatio());
     setChargeVisible(false);
     if (panel_->open(scene_)) {
         if (panel_->arrange(program_.caseNumber().value()))
@@ -735,7 +753,7 @@ void FrmProg::repaintChanged()
     refreshBesaran();
     if (changed_.isEmpty())
         return;
-    ui_->DrawBg->updateSurfaceRect(changed_);
+    ui_->DrawBg->repaintSurfaceRect(changed_);
     changed_ = {};
 }
 
@@ -744,9 +762,7 @@ void FrmProg::ComCls_Click()
     const bool open = panel_->isOpen();
     if (open)
         ui_->FramePar1->hide();
-    const QSize a = areaSize();
-    scene_.whiteness(8, 8, a.width(), a.height());
-    ui_->DrawBg->update();
+    whitenArea();
     if (open)
         ui_->FramePar1->show();
     drawVArrows();
@@ -813,8 +829,10 @@ QImage FrmProg::drawingAreaPicture()
     // What the drawing area shows, in its own pixels, without the quantities view over it.
     QWidget* focused = focusWidget();
     besaran_->hide();
-    QImage picture(areaSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(1);
+    // At the screen's density, so the saved dots are the ones on the screen.
+    const qreal density = scene_.devicePixelRatio();
+    QImage picture(ui::surfacePixels(QRect(QPoint(), areaSize()), density).size(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(density);
     render(&picture, QPoint(), QRegion(ui_->DrawBg->geometry()));
     besaran_->show();
     if (focused)

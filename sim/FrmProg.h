@@ -46,7 +46,8 @@ public:
 
     // The state the window shows, read-only.
     const model::Simulation& simulation() const { return sim_; }
-    // The scene in window pixels: the drawing area's pixels with the path on them.
+    // The scene in window pixels at the screen's density (device pixels): the drawing
+    // area's pixels with the path on them.
     const ui::Surface& scene() const { return scene_; }
 
     static constexpr const char* ChargeMimeType = "application/x-voltara-charge";
@@ -110,6 +111,7 @@ private:
     bool chargeUnderPanel() const;
     void panelCheck();
     void clearScene();
+    void whitenArea();
     QSize areaSize() const;
     void refreshBesaran();
     void nameBesaran();

@@ -38,21 +38,22 @@ double heightTwips(const QWidget* w)
 
 ParameterPanel::ParameterPanel(const PanelControls& controls) : c_(controls) { }
 
-void ParameterPanel::place(QSize areaInner)
+void ParameterPanel::place(QSize areaInner, qreal density)
 {
     PanelW = c_.panel->width();
     PanelH = c_.panel->height();
-    PicCopy1.resize(PanelW, PanelH);
     const int left = areaInner.width() - PanelW - 5;
     const int top = areaInner.height() - PanelH - 5;
     c_.panel->move(left, top);
     PanelX = left + 9;
     PanelY = top + 9;
+    onSurface_ = ui::surfacePixels(QRect(PanelX, PanelY, PanelW, PanelH), density);
+    PicCopy1.resize(onSurface_.width(), onSurface_.height());
 }
 
 void ParameterPanel::whitenBackground()
 {
-    PicCopy1.whiteness(0, 0, PanelW, PanelH);
+    PicCopy1.whiteness(0, 0, PicCopy1.width(), PicCopy1.height());
 }
 
 bool ParameterPanel::isOpen() const
@@ -64,7 +65,8 @@ bool ParameterPanel::open(const ui::Surface& window)
 {
     if (isOpen())
         return false;
-    PicCopy1.bitBlt(0, 0, PanelW, PanelH, window, PanelX, PanelY, ui::RasterOp::Copy);
+    const QRect& r = onSurface_;
+    PicCopy1.bitBlt(0, 0, r.width(), r.height(), window, r.x(), r.y(), ui::RasterOp::Copy);
     c_.panel->show();
     return true;
 }
@@ -74,7 +76,8 @@ bool ParameterPanel::close(ui::Surface& window)
     if (!isOpen())
         return false;
     c_.panel->hide();
-    window.bitBlt(PanelX, PanelY, PanelW, PanelH, PicCopy1, 0, 0, ui::RasterOp::Copy);
+    const QRect& r = onSurface_;
+    window.bitBlt(r.x(), r.y(), r.width(), r.height(), PicCopy1, 0, 0, ui::RasterOp::Copy);
     return true;
 }
 

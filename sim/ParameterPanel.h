@@ -38,7 +38,8 @@ public:
 
     // PlacePanel: 5 pixels from the right and bottom of the drawing area's inner size;
     // the saved rectangle is 9 pixels further in, in window pixels.
-    void place(QSize areaInner);
+    // `density`: pixels of the window's surface per design pixel.
+    void place(QSize areaInner, qreal density = 1);
     // A resize leaves the saved background white.
     void whitenBackground();
 
@@ -70,6 +71,7 @@ private:
     PanelControls c_;
     ui::Surface PicCopy1;
     int PanelX = 0, PanelY = 0, PanelW = 0, PanelH = 0;
+    QRect onSurface_;  // the panel's place on the window's surface
 };
 
 }  // namespace sim

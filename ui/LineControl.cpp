@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LineControl.h"
 
+#include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -12,6 +14,19 @@ namespace {
 QPoint rounded(QPointF p)
 {
     return {static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y()))};
+}
+
+// Whether the segment a-b passes through the rectangle: their bounds meet and the
+// rectangle's corners do not all lie on one side of the segment's line.
+bool crosses(QPointF a, QPointF b, const QRectF& r)
+{
+    if (!QRectF(a, b).normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(r))
+        return false;
+    const auto side = [&](QPointF p) { return (b.x() - a.x()) * (p.y() - a.y()) - (b.y() - a.y()) * (p.x() - a.x()); };
+    const double s[] = {side(r.topLeft()), side(r.topRight()), side(r.bottomLeft()), side(r.bottomRight())};
+    const bool anyAbove = s[0] >= 0 || s[1] >= 0 || s[2] >= 0 || s[3] >= 0;
+    const bool anyBelow = s[0] <= 0 || s[1] <= 0 || s[2] <= 0 || s[3] <= 0;
+    return anyAbove && anyBelow;
 }
 
 }  // namespace
@@ -46,6 +61,32 @@ void LineControl::place()
 
 void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style)
 {
+    // Above one device pixel per logical pixel a dotted line is the dots of the line at one
+    // pixel per logical pixel, each a logical pixel large: a pen of a fractional width
+    // leaves dots of uneven shapes.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    if (ratio > 1 && style != Qt::SolidLine) {
+        const int margin = width + 1;
+        const QRect box =
+            QRect(rounded(line.p1()), rounded(line.p2())).normalized().adjusted(-margin, -margin, margin, margin);
+        QImage dots(box.size(), QImage::Format_ARGB32_Premultiplied);
+        dots.fill(Qt::transparent);
+        {
+            QPainter one(&dots);
+            one.translate(-box.topLeft());
+            paintLine(one, line, colour, width, style);
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int y = 0; y < dots.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(dots.constScanLine(y));
+            for (int x = 0; x < dots.width(); ++x)
+                if (qAlpha(row[x]) != 0)
+                    painter.fillRect(QRectF(box.x() + x, box.y() + y, 1, 1), colour);
+        }
+        painter.restore();
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colour, width, style, Qt::FlatCap);
@@ -59,8 +100,14 @@ void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int w
     painter.restore();
 }
 
-void LineControl::paintEvent(QPaintEvent*)
+void LineControl::paintEvent(QPaintEvent* event)
 {
+    // A diagonal line's widget is mostly empty: a repaint that does not reach the line
+    // (the moving particle of a run next to an axis) costs no painter.
+    const int margin = width_ + 1;
+    if (!crosses(
+            line_.p1() - pos(), line_.p2() - pos(), QRectF(event->rect().adjusted(-margin, -margin, margin, margin))))
+        return;
     QPainter p(this);
     p.translate(-pos());
     paintLine(p, line_, colour_, width_, style_);

@@ -2,6 +2,8 @@
 #include "ui/PagedWindow.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -55,19 +57,36 @@ void PagedWindow::paintEvent(QPaintEvent* event)
 {
     layoutButtonRow();
     Window::paintEvent(event);
-    if (isMaximized())
-        lastMaximized() = size();
+    keepMaximizedSize();
+}
+
+void PagedWindow::moveEvent(QMoveEvent* event)
+{
+    Window::moveEvent(event);
+    // The window manager's last step in maximizing may be a move alone, which paints nothing.
+    keepMaximizedSize();
+}
+
+void PagedWindow::keepMaximizedSize()
+{
     // Once it is on screen maximized the page keeps that size: with its minimum and
-    // maximum equal the window manager offers neither resizing nor maximizing. (Not
-    // earlier: before the window manager has placed it, the size is the form's.) At a
-    // fractional scale the size in screen pixels is known only to within a pixel, and a
-    // size one pixel too large is no longer maximized; there the page stays maximized
-    // by its state alone. So does a page larger than its form (a user's scale on a large
-    // screen): a window manager may take the maximized state from a fixed window that
-    // size, and would put it back where the form would sit, mostly off screen.
+    // maximum equal the window manager offers neither resizing nor maximizing. Not
+    // earlier: until the page fills the desktop's free area its maximized state is only
+    // asked for, and a busy window manager may first show it at the form's size; fixed at
+    // that size it would be refused the maximized state and placed anew, framed, partly
+    // off screen. At a fractional scale the size in screen pixels is known only to within
+    // a pixel, and a size one pixel too large is no longer maximized; there the page
+    // stays maximized by its state alone. So does a page larger than its form (a user's
+    // scale on a large screen): a window manager may take the maximized state from a
+    // fixed window that size, and would put it back where the form would sit, mostly off
+    // screen.
     const qreal ratio = devicePixelRatioF();
     const bool withinForm = size().width() <= formSize_.width() && size().height() <= formSize_.height();
-    if (ratio == std::floor(ratio) && withinForm && isMaximized()
+    const bool fillsDesktop =
+        windowHandle() && windowHandle()->isExposed() && screen() && frameGeometry() == screen()->availableGeometry();
+    if (isMaximized() && fillsDesktop)
+        lastMaximized() = size();
+    if (ratio == std::floor(ratio) && withinForm && isMaximized() && fillsDesktop
         && (minimumSize() != size() || maximumSize() != size()))
         setFixedSize(size());
 }

@@ -2,6 +2,7 @@
 #include "ui/Surface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -77,6 +78,13 @@ void Surface::resize(int width, int height)
         image_ = QImage();
     else
         image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
+}
+
+void Surface::setDevicePixelRatio(qreal ratio)
+{
+    ratio_ = ratio;
+    image_.setDevicePixelRatio(ratio);
 }
 
 void Surface::resize(int width, int height, QRgb fill)
@@ -255,6 +263,26 @@ void Surface::line(int x1, int y1, int x2, int y2, QRgb colour)
             ++q;
         }
     }
+}
+
+QRect surfacePixels(const QRect& logical, qreal ratio)
+{
+    if (ratio == 1)
+        return logical;
+    const auto edge = [ratio](int v) { return static_cast<int>(std::lround(v * ratio)); };
+    const int left = edge(logical.x()), top = edge(logical.y());
+    return QRect(left, top, edge(logical.x() + logical.width()) - left, edge(logical.y() + logical.height()) - top);
+}
+
+QRect logicalPixels(const QRect& surfaceRect, qreal ratio)
+{
+    if (ratio == 1 || surfaceRect.isEmpty())
+        return surfaceRect;
+    const int left = static_cast<int>(std::floor(surfaceRect.x() / ratio));
+    const int top = static_cast<int>(std::floor(surfaceRect.y() / ratio));
+    const int right = static_cast<int>(std::ceil((surfaceRect.x() + surfaceRect.width()) / ratio));
+    const int bottom = static_cast<int>(std::ceil((surfaceRect.y() + surfaceRect.height()) / ratio));
+    return QRect(left, top, right - left, bottom - top);
 }
 
 }  // namespace ui

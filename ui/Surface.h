@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 
 namespace ui {
@@ -46,8 +47,22 @@ public:
     const QImage& image() const { return image_; }
     QImage& image() { return image_; }  // for text and for showing it in a paint event
 
+    // Device pixels per logical pixel of the screen the surface is shown on: the image
+    // carries it (and keeps it through a resize), so a painter shows the surface at its
+    // logical size, one surface pixel to one device pixel. The operations above stay in
+    // surface pixels.
+    void setDevicePixelRatio(qreal ratio);
+    qreal devicePixelRatio() const { return ratio_; }
+
 private:
     QImage image_;
+    qreal ratio_ = 1;
 };
+
+// The surface pixels of a rectangle given in logical pixels, at `ratio` surface pixels
+// per logical pixel: each edge rounded, so rectangles that meet still meet.
+QRect surfacePixels(const QRect& logical, qreal ratio);
+// The logical pixels that cover a rectangle of surface pixels.
+QRect logicalPixels(const QRect& surfaceRect, qreal ratio);
 
 }  // namespace ui

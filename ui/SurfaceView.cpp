@@ -21,10 +21,10 @@ void SurfaceView::setSource(const Surface* surface, QPoint offset)
     update();
 }
 
-void SurfaceView::updateSurfaceRect(const QRect& surfaceRect)
+void SurfaceView::repaintSurfaceRect(const QRect& surfaceRect)
 {
-    if (!surfaceRect.isEmpty())
-        update(surfaceRect.translated(-offset_));
+    if (!surfaceRect.isEmpty() && surface_)
+        repaint(logicalPixels(surfaceRect, surface_->devicePixelRatio()).translated(-offset_));
 }
 
 void SurfaceView::setAcceptedFormat(const QString& mimeType)
@@ -41,7 +41,12 @@ void SurfaceView::paintEvent(QPaintEvent* event)
         p.fillRect(r, Qt::white);
         return;
     }
-    p.drawImage(r.topLeft(), surface_->image(), r.translated(offset_));
+    if (surface_->devicePixelRatio() == 1) {
+        p.drawImage(r.topLeft(), surface_->image(), r.translated(offset_));
+        return;
+    }
+    // The whole surface at its place; the painter is clipped to the dirty region.
+    p.drawImage(QPointF(-offset_), surface_->image());
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event)

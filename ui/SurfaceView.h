@@ -11,7 +11,8 @@ class QMimeData;
 namespace ui {
 
 // A child widget that shows part of a drawing surface owned by its window: the surface's
-// pixels from `offset` on fill the widget. It reports clicks and drops; the window
+// pixels from `offset` (logical pixels) on fill the widget, one surface pixel to one
+// device pixel when the surface has the screen's device pixel ratio. It reports clicks and drops; the window
 // decides what they mean.
 class SurfaceView : public QWidget {
     Q_OBJECT
@@ -19,8 +20,10 @@ public:
     explicit SurfaceView(QWidget* parent = nullptr);
 
     void setSource(const Surface* surface, QPoint offset);
-    // Repaints the part of the view that shows the surface's rectangle `surfaceRect`.
-    void updateSurfaceRect(const QRect& surfaceRect);
+    // Repaints the part of the view that shows the surface's rectangle `surfaceRect`
+    // (surface pixels) now, not from the event loop: a run's frame reaches the screen within the tick that
+    // drew it, without another wake-up.
+    void repaintSurfaceRect(const QRect& surfaceRect);
 
     // Drops of data in this format are accepted; others are refused.
     void setAcceptedFormat(const QString& mimeType);

@@ -3,7 +3,16 @@
 
 namespace sim {
 
-DrawnRun::DrawnRun(model::AreaSize area, QPoint areaOrigin) : sim_(area), painter_(areaOrigin) { }
+DrawnRun::DrawnRun(model::AreaSize area, QPoint areaOrigin, qreal density) : sim_(area), painter_(areaOrigin, density)
+{
+    surface_.setDevicePixelRatio(painter_.density());
+}
+
+void DrawnRun::setDensity(qreal density)
+{
+    painter_.setDensity(density);
+    surface_.setDevicePixelRatio(painter_.density());
+}
 
 void DrawnRun::start()
 {

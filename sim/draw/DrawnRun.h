@@ -17,8 +17,14 @@ namespace sim {
 // picture's path is the window's.
 class DrawnRun {
 public:
-    // `areaOrigin` is where the drawing area lies on the surface.
-    explicit DrawnRun(model::AreaSize area, QPoint areaOrigin = {8, 8});
+    // `areaOrigin` is where the drawing area lies on the surface, in design pixels; the
+    // surface has `density` pixels per design pixel (the screen's device pixel ratio).
+    explicit DrawnRun(model::AreaSize area, QPoint areaOrigin = {8, 8}, qreal density = 1);
+
+    // A new density for the surface and the painter, before the surface is sized and
+    // cleared for it (surfaceCleared).
+    void setDensity(qreal density);
+    qreal density() const { return painter_.density(); }
 
     model::Simulation& simulation() { return sim_; }
     const model::Simulation& simulation() const { return sim_; }

@@ -24,13 +24,52 @@ QRect lineRect(QPoint a, QPoint b)
     return QRect(a, b).normalized();
 }
 
+// The top-left w x h pixels of a picture, enlarged to n x n without smoothing.
+ui::Surface enlarged(const ui::Surface& picture, int w, int h, int n)
+{
+    ui::Surface out;
+    out.image() = picture.image().copy(0, 0, w, h).scaled(n, n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    out.image().setDevicePixelRatio(1);
+    return out;
+}
+
 }  // namespace
 
-PathPainter::PathPainter(QPoint areaOrigin) : origin_(areaOrigin) { }
+PathPainter::PathPainter(QPoint areaOrigin, qreal density) : origin_(areaOrigin)
+{
+    setDensity(density);
+}
+
+void PathPainter::setDensity(qreal density)
+{
+    density_ = density > 0 ? density : 1;
+    areaOnTarget_ = QPoint(px(origin_.x() * density_), px(origin_.y() * density_));
+    dotSize_ = std::max(1, px(density_));
+}
 
 QPoint PathPainter::toTarget(double areaX, double areaY) const
 {
-    return QPoint(px(areaX), px(areaY)) + origin_;
+    if (density_ == 1)
+        return QPoint(px(areaX), px(areaY)) + origin_;
+    // A design pixel's centre is half a pixel past its number.
+    const double half = dotSize_ / 2.0;
+    return areaOnTarget_ + QPoint(px((areaX + 0.5) * density_ - half), px((areaY + 0.5) * density_ - half));
+}
+
+QPoint PathPainter::cornerOnTarget(double windowX, double windowY) const
+{
+    if (density_ == 1)
+        return QPoint(px(windowX), px(windowY)) + origin_ - kWindowArea;
+    return areaOnTarget_
+        + QPoint(px((windowX - model::DrawAreaLeft) * density_), px((windowY - model::DrawAreaTop) * density_));
+}
+
+void PathPainter::dot(ui::Surface& target, QPoint at, QRgb colour) const
+{
+    if (dotSize_ == 1)
+        target.setPixel(at.x(), at.y(), colour);
+    else
+        target.fillRectangle(at.x(), at.y(), at.x() + dotSize_ + 1, at.y() + dotSize_ + 1, colour);
 }
 
 void PathPainter::followPreparation(const model::Simulation& sim)
@@ -57,7 +96,15 @@ void PathPainter::surfaceCleared(const model::Simulation& sim)
         return;
     const ChargePictures& pics = ChargePictures::get();
     const int k = sim.chargeIndex();
-    sprite_.start(*target_, pics.sprite[k], pics.mask[k], ChargePictures::ShownSize, ChargePictures::ShownSize);
+    const int shown = ChargePictures::ShownSize;
+    if (density_ == 1) {
+        sprite_.start(*target_, pics.sprite[k], pics.mask[k], shown, shown);
+        return;
+    }
+    const int n = px(shown * density_);
+    spriteImage_ = enlarged(pics.sprite[k], shown, shown, n);
+    maskImage_ = enlarged(pics.mask[k], shown, shown, n);
+    sprite_.start(*target_, spriteImage_, maskImage_, n, n);
 }
 
 QRgb PathPainter::shadeColour() const
@@ -67,31 +114,35 @@ QRgb PathPainter::shadeColour() const
 
 QRect PathPainter::spriteStep(const model::Projection& p)
 {
-    const QPoint shift = origin_ - kWindowArea;
-    const int nx = px(p.ScreenX + model::SpriteOffX) + shift.x();
-    const int ny = px(p.ScreenY + model::SpriteOffY) + shift.y();
+    const QPoint corner = cornerOnTarget(p.ScreenX + model::SpriteOffX, p.ScreenY + model::SpriteOffY);
     const QRect before(sprite_.x(), sprite_.y(), sprite_.width(), sprite_.height());
-    const QPoint dot = toTarget(p.ScreenX, p.ScreenY);
+    const QPoint at = toTarget(p.ScreenX, p.ScreenY);
     sprite_.step(
-        nx, ny, false, [&](ui::Surface& t) { t.setPixel(dot.x(), dot.y(), DotColour); }, nullptr);
-    return before | QRect(nx, ny, sprite_.width(), sprite_.height()) | QRect(dot, QSize(1, 1));
+        corner.x(), corner.y(), false, [&](ui::Surface& t) { dot(t, at, DotColour); }, nullptr);
+    return before | QRect(corner, QSize(sprite_.width(), sprite_.height())) | QRect(at, QSize(dotSize_, dotSize_));
 }
 
 QRect PathPainter::extraLine(double x1, double y1, double x2, double y2, QRgb colour)
 {
     const QPoint a = toTarget(x1, y1);
     const QPoint b = toTarget(x2, y2);
-    target_->setPixel(a.x(), a.y(), DotColour);
-    target_->line(a.x(), a.y(), b.x(), b.y(), colour);
-    return lineRect(a, b);
+    dot(*target_, a, DotColour);
+    // A line as thick as a dot: side by side across its main direction.
+    const QPoint across = std::abs(b.x() - a.x()) >= std::abs(b.y() - a.y()) ? QPoint(0, 1) : QPoint(1, 0);
+    for (int i = 0; i < dotSize_; ++i) {
+        const QPoint from = a + across * i, to = b + across * i;
+        target_->line(from.x(), from.y(), to.x(), to.y(), colour);
+    }
+    return lineRect(a, b).adjusted(0, 0, dotSize_ - 1, dotSize_ - 1);
 }
 
 QRect PathPainter::disc(const RunState& s)
 {
-    const QPoint shift = origin_ - kWindowArea;
-    const int x1 = px(s.ScreenX + model::SpriteOffX + 3.55) + shift.x();
-    const int y1 = px(s.ScreenY + model::SpriteOffY + 3.25) + shift.y();
-    target_->fillEllipse(x1, y1, x1 + 3, y1 + 3, shadeColour());
+    const QPoint corner = cornerOnTarget(s.ScreenX + model::SpriteOffX + 3.55, s.ScreenY + model::SpriteOffY + 3.25);
+    const int x1 = corner.x(), y1 = corner.y();
+    // Two design pixels across; a box one larger, as a filled ellipse leaves out its outline.
+    const int box = (density_ == 1 ? 2 : px(2 * density_)) + 1;
+    target_->fillEllipse(x1, y1, x1 + box, y1 + box, shadeColour());
     if (s.ScreenX - spokeX_ >= 0 && ShadeG <= 255) {
         ShadeR = static_cast<std::int16_t>(ShadeR + ShadeStep);
         ShadeG = static_cast<std::int16_t>(ShadeG + ShadeStep);
@@ -99,7 +150,7 @@ QRect PathPainter::disc(const RunState& s)
         ShadeR = 11;
         ShadeG = 11;
     }
-    return QRect(x1, y1, 3, 3);
+    return QRect(x1, y1, box, box);
 }
 
 QRect PathPainter::paintPass(const model::Simulation& sim, bool minimized)

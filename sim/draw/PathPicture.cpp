@@ -42,7 +42,8 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
     const QRect canvas = pictureInArea | QRect(0, 0, area.width, area.height);
     const QPoint areaOnCanvas = -canvas.topLeft();
 
-    DrawnRun run(area, areaOnCanvas);
+    const qreal density = options.density > 0 ? options.density : 1;
+    DrawnRun run(area, areaOnCanvas, density);
     model::Simulation& sim = run.simulation();
     sim.setSliders(sliders);
     sim.setChargeIndex(options.chargeIndex);
@@ -51,7 +52,10 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
     PathPicture picture;
     picture.origin = areaOrigin + shift;
     ui::Surface& surface = run.surface();
-    surface.resize(canvas.width(), canvas.height(), qRgb(255, 255, 255));
+    // One pixel more at a fraction of a density, so the picture's rounded edges stay on it.
+    const int extra = density == 1 ? 0 : 1;
+    const QRect canvasPixels = ui::surfacePixels(QRect(QPoint(), canvas.size()), density);
+    surface.resize(canvasPixels.width() + extra, canvasPixels.height() + extra, qRgb(255, 255, 255));
     for (int r = 0; r < options.runs; ++r) {
         run.start();
         if (r == 0) {
@@ -85,7 +89,11 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
         p.drawPixmap(areaPoint(at.charge), ChargePictures::shown(pics.charge[options.chargeIndex]));
     }
     p.end();
-    picture.image = image.copy(pictureInArea.translated(areaOnCanvas));
+    const QRect cut = pictureInArea.translated(areaOnCanvas);
+    const QPoint corner = ui::surfacePixels(cut, density).topLeft();
+    // As large as a widget of the picture's size is on the screen.
+    picture.image = image.copy(QRect(corner, (QSizeF(size) * density).toSize()));
+    picture.image.setDevicePixelRatio(density);
     return picture;
 }
 

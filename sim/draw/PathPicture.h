@@ -42,12 +42,16 @@ struct PathPictureOptions {
     // area of `area`'s size and the picture shows the part of it around the origin.
     std::optional<QPoint> origin = {};
     model::AreaSize area = {};
+    // Device pixels per design pixel of the screen the picture is shown on: the image
+    // has `size` times this many pixels and carries the ratio, and the path is drawn at
+    // that density, dot for dot as the simulation window draws it on such a screen.
+    qreal density = 1;
 };
 
 struct PathPicture {
     QImage image;
-    QPoint origin;  // the world origin, in picture pixels
-    QPoint start;  // the projected start point of the first run, in picture pixels
+    QPoint origin;  // the world origin, in design pixels of the picture
+    QPoint start;  // the projected start point of the first run, in design pixels
 };
 
 PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSize size,

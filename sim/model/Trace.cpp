@@ -24,17 +24,30 @@ std::string_view TraceHeader()
     return "run,pass,step,pos_x,pos_y,pos_z,vel_x,vel_y,vel_z,acc_x,acc_y,screen_x,screen_y\n";
 }
 
-void AppendTraceRow(std::string& out, long long run, long long pass, const Simulation& sim)
+namespace {
+
+std::array<double, 10> rowValues(const RunState& s)
 {
-    const RunState& s = sim.state();
+    return {s.PosX, s.PosY, s.PosZ, s.VelX, s.VelY, s.VelZ, s.AccX, s.AccY, s.ScreenX, s.ScreenY};
+}
+
+void appendRow(std::string& out, long long run, long long pass, std::int64_t step, const std::array<double, 10>& values)
+{
     out += std::to_string(run);
     out += ',';
     out += std::to_string(pass);
     out += ',';
-    out += std::to_string(s.StepCount);
-    for (double v : {s.PosX, s.PosY, s.PosZ, s.VelX, s.VelY, s.VelZ, s.AccX, s.AccY, s.ScreenX, s.ScreenY})
+    out += std::to_string(step);
+    for (double v : values)
         Num(out, v);
     out += '\n';
+}
+
+}  // namespace
+
+void AppendTraceRow(std::string& out, long long run, long long pass, const Simulation& sim)
+{
+    appendRow(out, run, pass, sim.state().StepCount, rowValues(sim.state()));
 }
 
 void AppendTraceStop(std::string& out, long long run, std::string_view reason, long long passes)
@@ -62,17 +75,15 @@ std::string_view StopReasonName(StopReason reason)
 void RunTrace::begin()
 {
     ++run_;
-    rows_ = 0;
-    rowText_.clear();
+    rows_.clear();
     reason_ = {};
 }
 
 void RunTrace::add(const Simulation& sim, StopReason reason)
 {
-    if (rows_ >= kMaxRows)
+    if (rows() >= kMaxRows)
         return;
-    ++rows_;
-    AppendTraceRow(rowText_, run_, rows_, sim);
+    rows_.push_back({sim.state().StepCount, rowValues(sim.state())});
     if (reason != StopReason::None)
         reason_ = StopReasonName(reason);
 }
@@ -80,10 +91,12 @@ void RunTrace::add(const Simulation& sim, StopReason reason)
 std::string RunTrace::csv() const
 {
     std::string out(TraceHeader());
-    out += rowText_;
+    long long pass = 0;
+    for (const Row& row : rows_)
+        appendRow(out, run_, ++pass, row.step, row.values);
     if (run_ > 0) {
-        const std::string_view reason = !reason_.empty() ? reason_ : rows_ >= kMaxRows ? "limit" : "stop";
-        AppendTraceStop(out, run_, reason, rows_);
+        const std::string_view reason = !reason_.empty() ? reason_ : rows() >= kMaxRows ? "limit" : "stop";
+        AppendTraceStop(out, run_, reason, rows());
     }
     return out;
 }

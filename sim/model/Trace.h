@@ -10,8 +10,11 @@
 // counter (it counts down in a replay); the numbers have nine significant digits. After
 // a run's rows comes the line '# stop run=R reason=REASON passes=N'.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/model/Run.h"
 
@@ -27,7 +30,9 @@ void AppendTraceStop(std::string& out, long long run, std::string_view reason, l
 // y-edge, x-edge, replay-end; "limit" for None (a pass limit ended the run).
 std::string_view StopReasonName(StopReason reason);
 
-// The rows of the window's current or last run, kept for saving. It keeps the first
+// The rows of the window's current or last run, kept for saving. A pass keeps its numbers;
+// they become text only when the rows are saved, so a running demonstration pays for no
+// formatting. It keeps the first
 // kMaxRows passes of a run (about eleven minutes at full speed); a longer run is saved
 // as if a pass limit had ended it there. A run the learner stopped ends with reason
 // "stop".
@@ -41,14 +46,17 @@ public:
     void add(const Simulation& sim, StopReason reason);
 
     long long run() const { return run_; }
-    long long rows() const { return rows_; }
+    long long rows() const { return static_cast<long long>(rows_.size()); }
     // Header, rows and the stop line.
     std::string csv() const;
 
 private:
-    std::string rowText_;
+    struct Row {
+        std::int64_t step;
+        std::array<double, 10> values;
+    };
+    std::vector<Row> rows_;
     long long run_ = 0;
-    long long rows_ = 0;
     std::string_view reason_;
 };
 

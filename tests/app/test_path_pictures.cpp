@@ -38,6 +38,13 @@ QImage shownPicture(CoursewareFixture& f, WinId id, const char* name)
     return f.control<QLabel>(id, name)->pixmap().toImage();
 }
 
+// Device pixels per design pixel: 1, or what a second run of this test on a scaled
+// screen expects; the pictures must be drawn at it.
+qreal expectedDensity()
+{
+    return qEnvironmentVariable("EXPECTED_DENSITY", QStringLiteral("1")).toDouble();
+}
+
 }  // namespace
 
 class TestPathPictures : public QObject {
@@ -66,14 +73,18 @@ void TestPathPictures::notePictureIsTheSimulationsPicture()
     CoursewareFixture f;
     f.start();
     const QImage shown = shownPicture(f, note, "Picture1");
+    QCOMPARE(shown.devicePixelRatio(), expectedDensity());
     const lessons::TrajectorySetup s = lessons::trajectorySetup(trajectory);
     // The drawing area with its axes and the field and velocity arrows, as the window
     // shows them, around the setup's origin.
-    const QImage expected =
-        sim::renderPath(s.sliders,
-                        s.style,
-                        s.size,
-                        {.maxPasses = s.passes, .fieldArrows = true, .velocityArrows = true, .origin = s.origin});
+    const QImage expected = sim::renderPath(s.sliders,
+                                            s.style,
+                                            s.size,
+                                            {.maxPasses = s.passes,
+                                             .fieldArrows = true,
+                                             .velocityArrows = true,
+                                             .origin = s.origin,
+                                             .density = expectedDensity()});
     QCOMPARE(shown.size(), expected.size());
     QString first;
     QVERIFY2(differences(shown, expected, first) == 0, qPrintable(first));
@@ -93,12 +104,15 @@ void TestPathPictures::optionPictureIsTheSimulationsPicture()
     f.start();
     const QByteArray name = "ImgOp_" + QByteArray::number(option);
     const QImage shown = shownPicture(f, win::FrmIsi51k, name.constData());
+    QCOMPARE(shown.devicePixelRatio(), expectedDensity());
     const evaluation::QuestionPath& path = evaluation::crossedFieldsChoices()[static_cast<std::size_t>(option - 1)];
     // The dotted path with the axes and the charge at its start, no arrows.
-    const QImage expected = sim::renderPath(path.sliders,
-                                            sim::model::PathStyle::Dotted,
-                                            shown.size(),
-                                            {.maxPasses = path.passes, .charge = true, .origin = path.origin});
+    const QImage expected = sim::renderPath(
+        path.sliders,
+        sim::model::PathStyle::Dotted,
+        shown.deviceIndependentSize().toSize(),
+        {.maxPasses = path.passes, .charge = true, .origin = path.origin, .density = expectedDensity()});
+    QCOMPARE(shown.size(), expected.size());
     QString first;
     QVERIFY2(differences(shown, expected, first) == 0, qPrintable(first));
 }

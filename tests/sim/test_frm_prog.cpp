@@ -752,15 +752,30 @@ void TestFrmProg::drawnPathIsTheTrajectoryPicture()
     const int ran = static_cast<int>(s.state().StepCount);
     QVERIFY(ran > 20);
 
+    // On a screen of more device pixels per design pixel (a second run of this test on a
+    // scaled screen) both are drawn at that density.
+    const qreal density = s.w->devicePixelRatioF();
+    QCOMPARE(density, qEnvironmentVariable("EXPECTED_DENSITY", QStringLiteral("1")).toDouble());
     const sim::model::Simulation& run = s.w->simulation();
     const QSize area(run.area().width, run.area().height);
     sim::PathPictureOptions options;
     options.axes = false;
     options.maxPasses = ran;
+    options.density = density;
     const QImage expected = sim::renderPath(
         run.sliders(), style == 1 ? sim::model::PathStyle::Shading : sim::model::PathStyle::Dotted, area, options);
-    const QImage drawn = s.w->scene().image().copy(QRect(QPoint(8, 8), area));
+    const QImage drawn = s.w->scene().image().copy(ui::surfacePixels(QRect(QPoint(8, 8), area), density));
+    QCOMPARE(drawn.size(), expected.size());
     QCOMPARE(drawn.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+    // And the drawing area shows the scene one pixel to one device pixel (under the lines
+    // and labels laid over it).
+    auto* view = s.c<ui::SurfaceView>("DrawBg");
+    const QList<QWidget*> over = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : over)
+        child->hide();
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    QCOMPARE(shown, drawn.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestFrmProg)

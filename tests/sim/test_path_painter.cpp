@@ -2,10 +2,12 @@
 // What a run leaves on the drawing surface: the dotted trail under the moving sprite,
 // the shading discs with their colour run, the hatches, and the trajectory pictures.
 
+#include <QPainter>
 #include <QtTest>
 
 #include "sim/draw/PathPainter.h"
 #include "sim/draw/PathPicture.h"
+#include "sim/draw/SceneLines.h"
 #include "sim/model/Simulation.h"
 
 #include <cmath>
@@ -46,8 +48,10 @@ struct Run {
     ui::Surface surface = windowSurface();
     PathPainter painter;
 
-    Run(const Sliders& s, PathStyle style)
+    Run(const Sliders& s, PathStyle style, qreal density = 1) : painter({8, 8}, density)
     {
+        if (density != 1)
+            surface = ui::Surface(int(std::lround(552 * density)), int(std::lround(372 * density)), kWhite);
         sim.setSliders(s);
         sim.setPathMode(style);
     }
@@ -87,6 +91,7 @@ class TestPathPainter : public QObject {
     Q_OBJECT
 
 private slots:
+    void dottedTrailIntactAfterSpritePasses_data();
     void dottedTrailIntactAfterSpritePasses();
     void spriteAtRestLeavesOneImage();
     void minimizedPassDrawsNothing();
@@ -97,20 +102,40 @@ private slots:
     void shadingAfterRunInAllDirectionsDrawsTheSprite();
     void spokesAfterRunThatLeftItsHeight();
     void pictureOfACircle();
+    void dottedAxisKeepsItsDotsOnAScaledScreen();
     void pictureOfAParabolaInShading();
     void pictureAroundAnOriginIsThatPartOfTheArea_data();
     void pictureAroundAnOriginIsThatPartOfTheArea();
 };
 
+void TestPathPainter::dottedTrailIntactAfterSpritePasses_data()
+{
+    QTest::addColumn<qreal>("density");
+    QTest::addColumn<int>("dotSize");
+    QTest::newRow("design pixels") << 1.0 << 1;
+    // A 1920 x 1080 screen: 2 x 2 device pixels centred on the model's exact point, not
+    // design pixels blown up to 2 or 3 device pixels each.
+    QTest::newRow("2.25 device pixels per design pixel") << 2.25 << 2;
+}
+
 void TestPathPainter::dottedTrailIntactAfterSpritePasses()
 {
-    Run r(circle(), PathStyle::Dotted);
+    QFETCH(qreal, density);
+    QFETCH(int, dotSize);
+    Run r(circle(), PathStyle::Dotted, density);
     r.start();
     QSet<QPair<int, int>> dots;
     for (int i = 0; i < 300; ++i) {  // one revolution and a bit
         r.pass();
-        const QPoint d = areaPixel(r.sim.state().ScreenX, r.sim.state().ScreenY);
-        dots.insert({d.x(), d.y()});
+        const double x = r.sim.state().ScreenX, y = r.sim.state().ScreenY;
+        QPoint d = areaPixel(x, y);
+        if (density != 1) {
+            const auto corner = [&](double v) { return int(std::lround((8 + v + 0.5) * density - dotSize / 2.0)); };
+            d = QPoint(corner(x), corner(y));
+        }
+        for (int dy = 0; dy < dotSize; ++dy)
+            for (int dx = 0; dx < dotSize; ++dx)
+                dots.insert({d.x() + dx, d.y() + dy});
     }
     // Outside the sprite's last place exactly the dots are left: black, nothing else.
     const QRect sprite = spriteRect(r.painter);
@@ -125,9 +150,10 @@ void TestPathPainter::dottedTrailIntactAfterSpritePasses()
                      qPrintable(QStringLiteral("pixel %1,%2 = %3").arg(x).arg(y).arg(c, 6, 16)));
             black += dot;
         }
-    QVERIFY2(black > 40, qPrintable(QString::number(black)));  // the whole circle
-    // The sprite itself shows blue where its disc is.
-    QCOMPARE(r.surface.pixel(sprite.x() + 3, sprite.y()) & 0xFFFFFF, 0x0000FFu);
+    QVERIFY2(black > 40 * dotSize * dotSize, qPrintable(QString::number(black)));  // the whole circle
+    // The sprite itself shows blue where its disc is, the top of its middle.
+    const QPoint disc = density == 1 ? QPoint(3, 0) : QPoint(sprite.width() / 2, 1);
+    QCOMPARE(r.surface.pixel(sprite.x() + disc.x(), sprite.y() + disc.y()) & 0xFFFFFF, 0x0000FFu);
 }
 
 void TestPathPainter::spriteAtRestLeavesOneImage()
@@ -319,6 +345,49 @@ void TestPathPainter::pictureOfACircle()
     QVERIFY2(dots > 40, qPrintable(QString::number(dots)));
     // The axes on top: red at the far right end of the x axis.
     QCOMPARE(img.pixel(230, 80) & 0xFFFFFF, 0xFF0000u);
+}
+
+// At 2.25 device pixels per design pixel the dotted axis has the dots it has at one pixel
+// per design pixel, each a solid square about a design pixel large, not the ragged shapes
+// of a pen 2.25 pixels wide.
+void TestPathPainter::dottedAxisKeepsItsDotsOnAScaledScreen()
+{
+    const SceneLine axis = axisLines(model::SetBounds(kArea))[3];  // LineXn, to the left of the origin
+    QCOMPARE(axis.style, Qt::DotLine);
+    QCOMPARE(axis.line.y1(), axis.line.y2());
+    const auto drawn = [&](qreal density) {
+        QImage image(QSize(537, 297) * density, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDevicePixelRatio(density);
+        QPainter p(&image);
+        paintSceneLine(p, axis);
+        return image;
+    };
+    // The dots along a row: (first column, length) of each run of the axis colour.
+    const auto runs = [](const QImage& image, int y) {
+        QList<QPair<int, int>> found;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)
+                && (found.isEmpty() || found.last().first + found.last().second != x))
+                found.append({x, 1});
+            else if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++found.last().second;
+        return found;
+    };
+    const QImage one = drawn(1), scaled = drawn(2.25);
+    const int y = int(std::lround(axis.line.y1()));
+    const auto dots = runs(one, y);
+    QVERIFY(dots.size() > 20);
+    const int top = int(std::lround(y * 2.25)), bottom = int(std::lround((y + 1) * 2.25));
+    for (int row = top; row < bottom; ++row) {
+        const auto squares = runs(scaled, row);
+        QCOMPARE(squares.size(), dots.size());
+        for (const auto& [x, length] : squares)
+            QVERIFY2(length == 2 || length == 3,
+                     qPrintable(QStringLiteral("row %1, column %2: %3").arg(row).arg(x).arg(length)));
+    }
+    QCOMPARE(runs(scaled, top - 1).size(), 0);
+    QCOMPARE(runs(scaled, bottom).size(), 0);
 }
 
 void TestPathPainter::pictureOfAParabolaInShading()
