@@ -9,6 +9,14 @@
 
 namespace ui {
 
+namespace {
+QSize& lastMaximized()
+{
+    static QSize size;
+    return size;
+}
+}  // namespace
+
 PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent) : Window(id, registry, parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -25,15 +33,24 @@ void PagedWindow::setVisible(bool visible)
 {
     // A window manager may refuse to maximize a window whose size is fixed, and would
     // place it anew, framed and partly off screen; so the size is let go while the page
-    // is hidden and fixed again once it is maximized.
+    // is hidden and fixed again once it is maximized. A window manager may also take
+    // the maximized state from a page it withdraws (one hidden at once after a show
+    // comes back framed at its form's size): a page shown again asks for it anew.
     if (visible && !formSize_.isValid())
         formSize_ = size();
-    if (visible && !isVisible() && minimumSize() == maximumSize()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (visible && !isVisible()) {
+        if (minimumSize() == maximumSize()) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
     Window::setVisible(visible);
+}
+
+QSize PagedWindow::sizeOnScreen() const
+{
+    return lastMaximized().isValid() ? lastMaximized() : size();
 }
 
 void PagedWindow::paintEvent(QPaintEvent* event)
@@ -67,6 +84,8 @@ void PagedWindow::keepMaximizedSize()
     const bool withinForm = size().width() <= formSize_.width() && size().height() <= formSize_.height();
     const bool fillsDesktop =
         windowHandle() && windowHandle()->isExposed() && screen() && frameGeometry() == screen()->availableGeometry();
+    if (isMaximized() && fillsDesktop)
+        lastMaximized() = size();
     if (ratio == std::floor(ratio) && withinForm && isMaximized() && fillsDesktop
         && (minimumSize() != size() || maximumSize() != size()))
         setFixedSize(size());

@@ -35,6 +35,8 @@ protected:
     void Form_Resize() override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Maximized as the pages before it were.
+    QSize sizeOnScreen() const override;
     void changeEvent(QEvent* event) override;
 
 private:

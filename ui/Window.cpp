@@ -8,12 +8,14 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -104,11 +106,38 @@ bool Window::coveredByLaterWindow() const
     const QRect mine = frameGeometry();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const auto* other = qobject_cast<const Window*>(top);
-        if (other && other != this && other->isVisible() && other->shownOrder_ > shownOrder_
-            && other->frameGeometry().contains(mine))
+        if (!other || other == this || !other->isVisible() || other->shownOrder_ <= shownOrder_)
+            continue;
+        // A page just shown maximized covers the screen before the window manager has
+        // given it that size.
+        const QScreen* screen = other->screen();
+        if (other->frameGeometry().contains(mine)
+            || (other->isMaximized() && screen && screen == this->screen()
+                && screen->availableGeometry().contains(mine)))
             return true;
     }
     return false;
+}
+
+void Window::prepareForScreen()
+{
+    const QSize size = sizeOnScreen();
+    const QRgb background = palette().color(backgroundRole()).rgb();
+    surface_.resize(size.width(), size.height(), background);
+    create();
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    // Touching every page of a new backing store is most of a new window's first paint
+    // on a large screen; done here, while the learner reads.
+    store->resize(size);
+    const QRect all(QPoint(), size);
+    store->beginPaint(all);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(all, QColor::fromRgb(background));
+    }
+    store->endPaint();
 }
 
 void Window::changeEvent(QEvent* event)

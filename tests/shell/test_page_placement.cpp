@@ -219,6 +219,26 @@ private slots:
         QCOMPARE(w->frameGeometry(), frame);
     }
 
+    // A window manager takes the maximized state from a page it withdraws: a page hidden
+    // at once after its show came back framed at its form's size, partly off screen.
+    void pageHiddenAtOnceComesBackMaximized()
+    {
+        CoursewareFixture f;
+        f.start();
+        f.confirmIdentity(QStringLiteral("Ani"));
+        QWidget* contents = f.windows().find(win::FrmIsi);
+        QTRY_VERIFY(contents->isVisible() && contents->minimumSize() == contents->maximumSize());
+        f.windows().show(win::FrmIsi2);
+        f.windows().hide(win::FrmIsi2);
+        QTest::qWait(300);
+        f.windows().show(win::FrmIsi2);
+        QWidget* w = f.windows().find(win::FrmIsi2);
+        QTRY_VERIFY(w->isVisible() && w->minimumSize() == w->maximumSize());
+        QTest::qWait(300);
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->frameGeometry(), contents->frameGeometry());
+    }
+
     // A page larger than its form (a user's factor of 1 on a large screen) once lost its
     // maximized state when its size was fixed, and the window manager put it back centred
     // where the form would sit, mostly off screen.
