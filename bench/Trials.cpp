@@ -2,6 +2,7 @@
 #include "bench/Trials.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -42,6 +43,17 @@ void Trials::trigger(Scenario& s)
     }
 }
 
+namespace {
+
+// BENCH_DEBUG=FOLDER keeps the learnt and the failed looks there as pictures.
+QString debugImagePath(const char* kind, const std::string& scenario)
+{
+    return QDir(QString::fromLocal8Bit(std::getenv("BENCH_DEBUG")))
+        .filePath(QString::fromStdString(std::string(kind) + '-' + scenario.substr(0, 18) + ".png"));
+}
+
+}  // namespace
+
 void Trials::prepare(Scenario& s)
 {
     onGui(s.setUp);
@@ -65,7 +77,7 @@ bool Trials::learn(Scenario& s)
     const std::vector<QImage> finals = screen_.steadyGrabs();
     s.probes = XScreen::probesFor(before, finals);
     if (std::getenv("BENCH_DEBUG"))
-        finals.front().save(QString::fromStdString("/tmp/h15/learn-" + s.name.substr(0, 18) + ".png"));
+        finals.front().save(debugImagePath("learn", s.name));
     onGui(s.tearDown);
     sleepMs(300);
     const auto changed = std::count_if(s.probes.begin(), s.probes.end(), [&](const XScreen::Probe& p) {
@@ -93,7 +105,7 @@ bool Trials::run(Scenario& s)
         int wrong = 0;
         const QImage now = screen_.grab();
         if (std::getenv("BENCH_DEBUG"))
-            now.save(QString::fromStdString("/tmp/h15/fail-" + s.name.substr(0, 18) + ".png"));
+            now.save(debugImagePath("fail", s.name));
         for (const XScreen::Probe& p : s.probes)
             wrong += (now.pixel(p.at) & 0xffffff) != (p.colour & 0xffffff);
         std::fprintf(stderr,
@@ -101,6 +113,7 @@ bool Trials::run(Scenario& s)
                      s.name.c_str(),
                      wrong,
                      s.probes.size());
+        ++s.lost;
         return false;
     }
     s.ms.push_back(msBetween(t0, t1));
