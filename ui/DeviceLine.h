@@ -18,10 +18,10 @@ namespace ui {
 // number of device pixels from it, rounded alike either way, and each step along the
 // line's main direction covers the same number of pixels; so lines that mirror each
 // other about a line through their common anchor (an arrow's shaft and barbs, anchored
-// at its tip) also do in device pixels. A width of 1 covers as many pixels per step as the density
-// rounds to, a thicker line as many as its stroke crosses. At one device pixel per
-// design pixel or fewer it draws nothing and returns false: the caller keeps its own
-// pen there.
+// at its tip) also do in device pixels. A width of 1 covers as many pixels per step as
+// the density rounds to, a thicker line as many as its stroke crosses. At one device
+// pixel per design pixel or fewer it draws nothing and returns false: the caller keeps
+// its own pen there.
 bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
                      std::optional<QPointF> anchor = {});
 

@@ -30,7 +30,8 @@ public:
     Qt::PenStyle penStyle() const { return style_; }
 
     // How every line of the program is drawn: end points rounded to whole pixels, no
-    // smoothing, so a width of 1 gives exactly one pixel per step.
+    // smoothing, so a width of 1 gives exactly one pixel per step; on a denser screen a
+    // solid line in device pixels (paintDeviceLine), a dotted one as the same dots.
     static void paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style,
                           std::optional<QPointF> anchor = {});
 
