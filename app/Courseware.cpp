@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Courseware.h"
 
+#include "app/BusWarmUp.h"
 #include "app/DesignScale.h"
 #include "app/FontWarmUp.h"
 #include "assets/Assets.h"
@@ -23,6 +24,8 @@ void prepareStart(int& argc, char** argv)
 {
     warmFontConfiguration();
     scaleDesignToScreen(argc, argv);
+    // Once the application has connected to the display, while it sets up the rest.
+    qAddPreRoutine(&warmSessionBus);
 }
 
 void configureApplication()

@@ -172,12 +172,26 @@ bool XScreen::shows(const Probes& probes) const
 
 std::int64_t XScreen::waitFor(const Probes& probes, double timeoutMs) const
 {
+    // Reading every probe in every poll keeps the single-threaded server busy most of
+    // the time, and the program's drawing waits behind it. So one probe is polled until
+    // it shows, then all that had not shown are read together, and so on; the time is
+    // the end of the read that found them all.
     const std::int64_t start = monotonicNs();
+    Probes waiting = probes;
     while (msBetween(start, monotonicNs()) < timeoutMs) {
-        if (shows(probes))
-            return monotonicNs();
-        // Leaves the single-threaded server to the program between polls.
-        sleepMs(0.2);
+        if (!shows({waiting.front()})) {
+            sleepMs(0.2);
+            continue;
+        }
+        const std::vector<QRgb> now = read(waiting);
+        const std::int64_t at = monotonicNs();
+        Probes still;
+        for (std::size_t i = 0; i < waiting.size(); ++i)
+            if (!sameColour(now[i], waiting[i].colour))
+                still.push_back(waiting[i]);
+        if (still.empty())
+            return at;
+        waiting = std::move(still);
     }
     return 0;
 }

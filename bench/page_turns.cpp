@@ -116,6 +116,19 @@ int main(int argc, char* argv[])
          at(win::FrmIsi2, "ComPgUp"),
          {},
          [] {}},
+        {"lesson page 1 -> 2 (shown)",
+         "bare page A -> B (made)",
+         [&] {
+             // As a learner comes back to page 1 from page 2: page 2 shown, then hidden.
+             bareOff();
+             windows.close(win::FrmIsi3);
+             windows.show(win::FrmIsi2);
+             windows.hide(win::FrmIsi2);
+             windows.show(win::FrmIsi1);
+         },
+         at(win::FrmIsi1, "ComPgUp"),
+         {},
+         [] {}},
         {"bare page B -> A (made)", "", bareOn(1), bareButton, {}, bareOff},
         {"lesson page 3 -> 2 (shown)",
          "bare page B -> A (made)",

@@ -66,7 +66,6 @@ FrmIsi5::FrmIsi5(shell::Program& program)
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &FrmIsi5::Timer1_Timer);
-    Form_Load();
 }
 
 FrmIsi5::~FrmIsi5() = default;

@@ -28,6 +28,8 @@ public:
     ~FrmIsi5() override;
 
 private:
+    // The test clock starts when the page is open, not when it is made ahead.
+    void opened() override { Form_Load(); }
     void Form_Load();
     void fitQuestionLabels();
     // The constants' names, and their pictures when `withPictures` (the form has the Indonesian ones).

@@ -13,8 +13,18 @@
 
 namespace lessons {
 
+namespace {
+// What a page readies while it is shown: its next page, then the notes of its link words.
+std::vector<ui::WinId> pageThenNotes(ui::WinId next, std::vector<ui::WinId> notes)
+{
+    notes.insert(notes.begin(), next);
+    return notes;
+}
+}  // namespace
+
 FrmPend::FrmPend(shell::Program& program) : LessonPage(win::FrmPend, program)
 {
+    setWindowsAhead({win::FrmIsi1});
     for (QPlainTextEdit* paragraph : {form().Text1, form().Text5, form().Text6, form().Text7})
         paragraph->document()->setDocumentMargin(1);
 }
@@ -76,14 +86,15 @@ void FrmPend::ComIsi_Click()
 
 FrmIsi1::FrmIsi1(shell::Program& program) : LessonPage(win::FrmIsi1, program)
 {
-    connectLinkWords(*this,
-                     windows(),
-                     {{"Label33", win::FrmIsi11},
-                      {"Label1_0", win::FrmIsi12},
-                      {"Label1_1", win::FrmIsi12},
-                      {"Label1_2", win::FrmIsi12},
-                      {"Label3", win::FrmIsi13},
-                      {"Label6", win::FrmIsi14}});
+    setWindowsAhead(pageThenNotes(win::FrmIsi2,
+                                  connectLinkWords(*this,
+                                                   windows(),
+                                                   {{"Label33", win::FrmIsi11},
+                                                    {"Label1_0", win::FrmIsi12},
+                                                    {"Label1_1", win::FrmIsi12},
+                                                    {"Label1_2", win::FrmIsi12},
+                                                    {"Label3", win::FrmIsi13},
+                                                    {"Label6", win::FrmIsi14}})));
 }
 
 void FrmIsi1::ComPgUp_Click()
@@ -112,15 +123,16 @@ void FrmIsi1::ComIsi_Click()
 
 FrmIsi2::FrmIsi2(shell::Program& program) : LessonPage(win::FrmIsi2, program)
 {
-    connectLinkWords(*this,
-                     windows(),
-                     {{"Label3_0", win::FrmIsi12},
-                      {"Label3_1", win::FrmIsi12},
-                      {"Label3_3", win::FrmIsi12},
-                      {"Label3_4", win::FrmIsi12},
-                      {"Label9", win::FrmIsi21},
-                      {"Label11", win::FrmIsi22},
-                      {"Label10", win::FrmIsi23}});
+    setWindowsAhead(pageThenNotes(win::FrmIsi3,
+                                  connectLinkWords(*this,
+                                                   windows(),
+                                                   {{"Label3_0", win::FrmIsi12},
+                                                    {"Label3_1", win::FrmIsi12},
+                                                    {"Label3_3", win::FrmIsi12},
+                                                    {"Label3_4", win::FrmIsi12},
+                                                    {"Label9", win::FrmIsi21},
+                                                    {"Label11", win::FrmIsi22},
+                                                    {"Label10", win::FrmIsi23}})));
 }
 
 void FrmIsi2::ComPgUp_Click()
@@ -141,7 +153,10 @@ void FrmIsi2::ComIsi_Click()
     windows().show(shell::win::FrmIsi);
 }
 
-FrmIsi3::FrmIsi3(shell::Program& program) : LessonPage(win::FrmIsi3, program) { }
+FrmIsi3::FrmIsi3(shell::Program& program) : LessonPage(win::FrmIsi3, program)
+{
+    setWindowsAhead({evaluation::win::FrmIsi5});
+}
 
 void FrmIsi3::ComPgUp_Click()
 {

@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace lessons {
 
 Note::Note(shell::Program& program, const NoteContent& content)
@@ -59,6 +61,11 @@ Note::Note(shell::Program& program, const NoteContent& content)
                     [this, &element] { Element_Click(element.click); });
         }
     }
+    std::vector<ui::WinId> ahead;
+    for (const NoteElement& element : content.elements)
+        if (element.click.kind == Click::Show && findChild<QWidget*>(QLatin1String(element.name)))
+            ahead.push_back(element.click.notes.front());
+    setWindowsAhead(std::move(ahead));
     useReadingOrder();
     returnFocusOnHide();
 }
@@ -139,9 +146,13 @@ void Note::Element_Click(const Click& click)
     }
 }
 
-void connectLinkWords(QWidget& page, ui::WindowRegistry& windows, std::initializer_list<LinkWord> links)
+std::vector<ui::WinId> connectLinkWords(QWidget& page, ui::WindowRegistry& windows,
+                                        std::initializer_list<LinkWord> links)
 {
+    std::vector<ui::WinId> notes;
     for (const LinkWord& link : links) {
+        if (std::find(notes.begin(), notes.end(), link.note) == notes.end())
+            notes.push_back(link.note);
         auto* label = page.findChild<ui::LinkLabel*>(QLatin1String(link.name));
         if (!label) {
             qWarning("%s: no link word %s", qPrintable(page.objectName()), link.name);
@@ -150,6 +161,7 @@ void connectLinkWords(QWidget& page, ui::WindowRegistry& windows, std::initializ
         const ui::WinId note = link.note;
         QObject::connect(label, &ui::LinkLabel::clicked, &page, [&windows, note] { windows.show(note); });
     }
+    return notes;
 }
 
 }  // namespace lessons

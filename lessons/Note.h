@@ -42,7 +42,9 @@ private:
     const Click* pressed_ = nullptr;
 };
 
-// Shows a page's link words with the up-arrow pointer and opens their notes.
-void connectLinkWords(QWidget& page, ui::WindowRegistry& windows, std::initializer_list<LinkWord> links);
+// Shows a page's link words with the up-arrow pointer and opens their notes; the notes
+// they open, once each.
+std::vector<ui::WinId> connectLinkWords(QWidget& page, ui::WindowRegistry& windows,
+                                        std::initializer_list<LinkWord> links);
 
 }  // namespace lessons

@@ -10,7 +10,7 @@ packages=(
   libxlsxwriter-dev qt6-tools-dev qt6-l10n-tools unzip
   fonts-liberation2 fontconfig
   desktop-file-utils appstream dpkg-dev help2man lintian
-  xvfb xauth openbox poppler-utils
+  xvfb xauth openbox poppler-utils dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do

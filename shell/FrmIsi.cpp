@@ -38,6 +38,11 @@ FrmIsi::FrmIsi(Program& program)
     connect(ui_->Label11, &ui::LinkLabel::clicked, this, [this] { startDemonstration(2); });
     connect(ui_->Label12, &ui::LinkLabel::clicked, this, [this] { startDemonstration(3); });
     fitEntries();  // as the entries are once they take the focus
+    setWindowsAhead({lessons::win::FrmPend,
+                     lessons::win::FrmIsi1,
+                     lessons::win::FrmIsi2,
+                     lessons::win::FrmIsi3,
+                     evaluation::win::FrmIsi5});
     useReadingOrder();
     Form_Load();
 }

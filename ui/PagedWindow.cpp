@@ -2,10 +2,20 @@
 #include "ui/PagedWindow.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
 namespace ui {
+
+namespace {
+QSize& lastMaximized()
+{
+    static QSize size;
+    return size;
+}
+}  // namespace
 
 PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent) : Window(id, registry, parent)
 {
@@ -23,32 +33,60 @@ void PagedWindow::setVisible(bool visible)
 {
     // A window manager may refuse to maximize a window whose size is fixed, and would
     // place it anew, framed and partly off screen; so the size is let go while the page
-    // is hidden and fixed again once it is maximized.
+    // is hidden and fixed again once it is maximized. A window manager may also take
+    // the maximized state from a page it withdraws (one hidden at once after a show
+    // comes back framed at its form's size): a page shown again asks for it anew.
     if (visible && !formSize_.isValid())
         formSize_ = size();
-    if (visible && !isVisible() && minimumSize() == maximumSize()) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (visible && !isVisible()) {
+        if (minimumSize() == maximumSize()) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
     Window::setVisible(visible);
+}
+
+QSize PagedWindow::sizeOnScreen() const
+{
+    return lastMaximized().isValid() ? lastMaximized() : size();
 }
 
 void PagedWindow::paintEvent(QPaintEvent* event)
 {
     layoutButtonRow();
     Window::paintEvent(event);
+    keepMaximizedSize();
+}
+
+void PagedWindow::moveEvent(QMoveEvent* event)
+{
+    Window::moveEvent(event);
+    // The window manager's last step in maximizing may be a move alone, which paints nothing.
+    keepMaximizedSize();
+}
+
+void PagedWindow::keepMaximizedSize()
+{
     // Once it is on screen maximized the page keeps that size: with its minimum and
-    // maximum equal the window manager offers neither resizing nor maximizing. (Not
-    // earlier: before the window manager has placed it, the size is the form's.) At a
-    // fractional scale the size in screen pixels is known only to within a pixel, and a
-    // size one pixel too large is no longer maximized; there the page stays maximized
-    // by its state alone. So does a page larger than its form (a user's scale on a large
-    // screen): a window manager may take the maximized state from a fixed window that
-    // size, and would put it back where the form would sit, mostly off screen.
+    // maximum equal the window manager offers neither resizing nor maximizing. Not
+    // earlier: until the page fills the desktop's free area its maximized state is only
+    // asked for, and a busy window manager may first show it at the form's size; fixed at
+    // that size it would be refused the maximized state and placed anew, framed, partly
+    // off screen. At a fractional scale the size in screen pixels is known only to within
+    // a pixel, and a size one pixel too large is no longer maximized; there the page
+    // stays maximized by its state alone. So does a page larger than its form (a user's
+    // scale on a large screen): a window manager may take the maximized state from a
+    // fixed window that size, and would put it back where the form would sit, mostly off
+    // screen.
     const qreal ratio = devicePixelRatioF();
     const bool withinForm = size().width() <= formSize_.width() && size().height() <= formSize_.height();
-    if (ratio == std::floor(ratio) && withinForm && isMaximized()
+    const bool fillsDesktop =
+        windowHandle() && windowHandle()->isExposed() && screen() && frameGeometry() == screen()->availableGeometry();
+    if (isMaximized() && fillsDesktop)
+        lastMaximized() = size();
+    if (ratio == std::floor(ratio) && withinForm && isMaximized() && fillsDesktop
         && (minimumSize() != size() || maximumSize() != size()))
         setFixedSize(size());
 }

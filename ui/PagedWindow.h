@@ -34,9 +34,14 @@ protected:
     void Form_Paint() override;
     void Form_Resize() override;
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    // Maximized as the pages before it were.
+    QSize sizeOnScreen() const override;
     void changeEvent(QEvent* event) override;
 
 private:
+    void keepMaximizedSize();
+
     std::vector<QAbstractButton*> buttonRow_;
     QSize formSize_;  // as the form gives it, before the window manager maximized the page
 };

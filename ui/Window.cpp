@@ -8,16 +8,17 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
-#include <cstring>
 
 namespace ui {
 
@@ -105,11 +106,38 @@ bool Window::coveredByLaterWindow() const
     const QRect mine = frameGeometry();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const auto* other = qobject_cast<const Window*>(top);
-        if (other && other != this && other->isVisible() && other->shownOrder_ > shownOrder_
-            && other->frameGeometry().contains(mine))
+        if (!other || other == this || !other->isVisible() || other->shownOrder_ <= shownOrder_)
+            continue;
+        // A page just shown maximized covers the screen before the window manager has
+        // given it that size.
+        const QScreen* screen = other->screen();
+        if (other->frameGeometry().contains(mine)
+            || (other->isMaximized() && screen && screen == this->screen()
+                && screen->availableGeometry().contains(mine)))
             return true;
     }
     return false;
+}
+
+void Window::prepareForScreen()
+{
+    const QSize size = sizeOnScreen();
+    const QRgb background = palette().color(backgroundRole()).rgb();
+    surface_.resize(size.width(), size.height(), background);
+    create();
+    QBackingStore* store = backingStore();
+    if (!store)
+        return;
+    // Touching every page of a new backing store is most of a new window's first paint
+    // on a large screen; done here, while the learner reads.
+    store->resize(size);
+    const QRect all(QPoint(), size);
+    store->beginPaint(all);
+    if (QPaintDevice* device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(all, QColor::fromRgb(background));
+    }
+    store->endPaint();
 }
 
 void Window::changeEvent(QEvent* event)
@@ -127,19 +155,38 @@ void Window::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-std::optional<QRgb> Window::plainColour(const QImage& image)
+std::vector<QRgb> Window::rowColours(const QImage& image)
 {
     if (image.isNull() || image.format() != QImage::Format_RGB32)
-        return std::nullopt;
-    const auto first = reinterpret_cast<const QRgb*>(image.constScanLine(0));
-    for (int x = 1; x < image.width(); ++x)
-        if (first[x] != first[0])
-            return std::nullopt;
-    const auto bytes = static_cast<std::size_t>(image.width()) * sizeof(QRgb);
-    for (int y = 1; y < image.height(); ++y)
-        if (std::memcmp(image.constScanLine(y), first, bytes) != 0)
-            return std::nullopt;
-    return first[0];
+        return {};
+    std::vector<QRgb> rows;
+    rows.reserve(static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line + 1, line + image.width(), [&](QRgb p) { return p != line[0]; }))
+            return {};
+        rows.push_back(line[0]);
+    }
+    return rows;
+}
+
+bool Window::fillRows(QPainter& painter)
+{
+    // Unscaled, a row of the surface is a row of the screen. Scaled, the copy stays: it
+    // is the one that says which screen row shows which surface row, and on a large
+    // window Qt spreads it over threads, quicker than filling the rows on this one.
+    if (painter.device()->devicePixelRatioF() != 1)
+        return false;
+    const int rows = static_cast<int>(rowColours_.size());
+    for (int y = 0; y < rows;) {
+        const QRgb colour = rowColours_[static_cast<std::size_t>(y)];
+        int end = y + 1;
+        while (end < rows && rowColours_[static_cast<std::size_t>(end)] == colour)
+            ++end;
+        painter.fillRect(QRect(0, y, surface_.width(), end - y), QColor::fromRgb(colour));
+        y = end;
+    }
+    return true;
 }
 
 void Window::restoreFromMinimized()
@@ -164,15 +211,21 @@ void Window::paintEvent(QPaintEvent*)
         surface_.fill(palette().color(backgroundRole()).rgb());
         Form_Paint();
         surfaceStale_ = false;
-        plainColour_ = plainColour(surface_.image());
+        rowColours_ = rowColours(surface_.image());
+        const bool plain = !rowColours_.empty()
+            && std::all_of(rowColours_.begin(), rowColours_.end(), [&](QRgb c) { return c == rowColours_.front(); });
+        plainColour_ = plain ? std::optional<QRgb>(rowColours_.front()) : std::nullopt;
     }
     // The painter is clipped to the dirty region, so only that region is scaled to the
     // screen's density. A surface of one colour (most pages draw nothing of their own)
     // is a plain fill.
     QPainter painter(this);
+    // A surface of rows of one colour each (the title's bands) is filled row by row
+    // where that gives the same pixels sooner: a copy of the whole surface starts helper
+    // threads, which cost the title's first paint more than the copy itself.
     if (plainColour_ && !showingWipe_)
         painter.fillRect(rect(), QColor::fromRgb(*plainColour_));
-    else
+    else if (showingWipe_ || rowColours_.empty() || !fillRows(painter))
         painter.drawImage(0, 0, surface_.image());
     if (!showingWipe_)
         Form_PaintText(painter);

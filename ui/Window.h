@@ -41,6 +41,9 @@ public:
     // A window that gave the focus back when it hid.
     void setVisible(bool visible) override;
 
+    // The windows a click on this one may open, made ahead while it is shown.
+    const std::vector<WinId>& windowsAhead() const { return windowsAhead_; }
+
 protected:
     WindowRegistry& registry() { return registry_; }
     Surface& drawingSurface() { return surface_; }
@@ -84,14 +87,30 @@ protected:
     // The title bar's close box; by default it closes this window.
     virtual void closeRequested();
 
+    void setWindowsAhead(std::vector<WinId> ids) { windowsAhead_ = std::move(ids); }
+    // Runs once the window is open, at once after it is made or when the registry takes
+    // it from the windows made ahead: what a window starts (a clock) starts here.
+    virtual void opened() { }
+    // The size the window will take on screen.
+    virtual QSize sizeOnScreen() const { return size(); }
+
 private:
+    friend class WindowRegistry;
+    // For a window made ahead: its native window, and its surface and backing store at
+    // the size it will have, already in memory, so its first show paints as a second one.
+    void prepareForScreen();
+
     WinId id_;
     WindowRegistry& registry_;
     void showWipe();
     bool coveredByLaterWindow() const;
-    static std::optional<QRgb> plainColour(const QImage& image);
+    // The colour of each row, top to bottom, when every row is of one colour; else none.
+    static std::vector<QRgb> rowColours(const QImage& image);
+    // Shows the surface as its rows' colours; false where it cannot.
+    bool fillRows(QPainter& painter);
 
     Surface surface_;
+    std::vector<QRgb> rowColours_;
     std::optional<QRgb> plainColour_;
     bool surfaceStale_ = true;
     bool wipePending_ = false;
@@ -100,6 +119,7 @@ private:
     bool readingOrder_ = false;
     bool returnsFocus_ = false;
     QPointer<QWidget> opener_;
+    std::vector<WinId> windowsAhead_;
 };
 
 }  // namespace ui

@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -12,14 +15,25 @@ int key(WinId id)
 {
     return static_cast<int>(id);
 }
+
+// The windows ahead wait until the window just shown is on screen, then come one a
+// frame, so a click meanwhile waits for one at most.
+constexpr int kFirstAheadMs = 100;
+constexpr int kAheadSliceMs = 16;
 }  // namespace
 
-WindowRegistry::WindowRegistry(Namer nameOf) : nameOf_(std::move(nameOf)) { }
+WindowRegistry::WindowRegistry(Namer nameOf) : nameOf_(std::move(nameOf))
+{
+    preparing_.setSingleShot(true);
+    connect(&preparing_, &QTimer::timeout, this, &WindowRegistry::prepareNext);
+}
 
 WindowRegistry::~WindowRegistry()
 {
-    for (auto& [id, slot] : slots_)
+    for (auto& [id, slot] : slots_) {
         delete slot.open.data();
+        delete slot.ahead.data();
+    }
 }
 
 void WindowRegistry::add(WinId id, Factory factory)
@@ -56,9 +70,56 @@ Window* WindowRegistry::window(WinId id)
         qWarning("window %s has no factory", qPrintable(nameOf(id)));
         return nullptr;
     }
-    Window* w = slot.make();
+    Window* w = slot.ahead ? slot.ahead.data() : slot.make();
+    slot.ahead = nullptr;
     slot.open = w;
+    w->opened();
     return w;
+}
+
+void WindowRegistry::prepare(WinId id)
+{
+    const auto it = slots_.find(key(id));
+    if (it == slots_.end() || !it->second.make || it->second.ahead)
+        return;
+    if (Window* open = it->second.open) {
+        // Made hidden (behind the title, or by a reference) and never on screen yet.
+        if (!open->testAttribute(Qt::WA_WState_Created))
+            open->prepareForScreen();
+        return;
+    }
+    Window* w = it->second.make();
+    it->second.ahead = w;
+    w->prepareForScreen();
+}
+
+void WindowRegistry::prepareAheadOf(const Window& shown)
+{
+    // The window just shown comes first; what an earlier one asked for follows.
+    std::vector<WinId> next;
+    for (WinId id : shown.windowsAhead()) {
+        const Window* open = find(id);
+        if (!open || !open->testAttribute(Qt::WA_WState_Created))
+            next.push_back(id);
+    }
+    for (WinId id : toPrepare_)
+        if (std::find(next.begin(), next.end(), id) == next.end())
+            next.push_back(id);
+    toPrepare_ = std::move(next);
+    // Nothing is made while the window just shown is on its way to the screen.
+    if (!toPrepare_.empty())
+        preparing_.start(kFirstAheadMs);
+}
+
+void WindowRegistry::prepareNext()
+{
+    if (toPrepare_.empty())
+        return;
+    const WinId id = toPrepare_.front();
+    toPrepare_.erase(toPrepare_.begin());
+    prepare(id);
+    if (!toPrepare_.empty())
+        preparing_.start(kAheadSliceMs);
 }
 
 bool WindowRegistry::isShown(WinId id) const
@@ -76,6 +137,7 @@ void WindowRegistry::show(WinId id)
     w->show();
     w->raise();
     w->activateWindow();
+    prepareAheadOf(*w);
 }
 
 void WindowRegistry::hide(WinId id)
@@ -87,6 +149,10 @@ void WindowRegistry::hide(WinId id)
 void WindowRegistry::close(WinId id)
 {
     // Forget it at once and delete it later: the caller may be one of its own handlers.
+    // What was made ahead goes too: it was made for this visit.
+    const auto it = slots_.find(key(id));
+    if (it != slots_.end() && it->second.ahead)
+        std::exchange(it->second.ahead, nullptr)->deleteLater();
     Window* w = find(id);
     if (!w)
         return;
@@ -103,6 +169,8 @@ void WindowRegistry::wipe(WinId id)
 
 void WindowRegistry::end()
 {
+    preparing_.stop();
+    toPrepare_.clear();
     emit ending();
     for (auto& [id, slot] : slots_)
         close(static_cast<WinId>(id));

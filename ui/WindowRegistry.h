@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <map>
 #include <span>
+#include <vector>
 
 namespace ui {
 
@@ -19,6 +21,13 @@ class Window;
 // show, hide, close, wipe and end. A window is created from its factory the first time
 // it is shown or referred to; close destroys it, so the next show builds it afresh; a
 // window may close itself from inside its own handler.
+//
+// While a window is shown, the windows a click on it may open (`Window::windowsAhead`)
+// are readied when the program is idle: one that is not open is made ahead, hidden and
+// not open, and the show or reference that would make it takes it instead, so a window
+// built anew on each visit opens as fast as one shown again. Such a window has never
+// been shown and is made by the same factory; it is still made afresh after every
+// close, and close drops one made ahead.
 class WindowRegistry final : public QObject {
     Q_OBJECT
 public:
@@ -45,6 +54,11 @@ public:
     void wipe(WinId id);
     void end();
 
+    // Readies `id` for the screen now, as the windows ahead of a shown one are: makes it
+    // ahead when it is neither open nor made ahead already; when it is open but has
+    // never been on screen, makes its native window.
+    void prepare(WinId id);
+
 signals:
     // Emitted once by end(), before the windows are destroyed.
     void ending();
@@ -53,11 +67,16 @@ private:
     struct Slot {
         Factory make;
         QPointer<Window> open;
+        QPointer<Window> ahead;  // made ahead, never shown
     };
+    void prepareAheadOf(const Window& shown);
+    void prepareNext();
 
     Namer nameOf_;
     std::map<int, QString> names_;
     std::map<int, Slot> slots_;
+    std::vector<WinId> toPrepare_;
+    QTimer preparing_;
 };
 
 }  // namespace ui

@@ -11,6 +11,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// A display no X server on this machine serves: neither its socket nor its lock file
+// exists (the test must not open a window on someone's live screen).
+QString unusedDisplay()
+{
+    for (int n = 200;; ++n)
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+}
+
+}  // namespace
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
@@ -34,6 +48,9 @@ void TestCommandLine::exitStatusAndOutput_data()
     const QString voltaraHelp = QStringLiteral(R"(Usage: voltara \[options\]\n(.*\n)*  --documents .*(.*\n)*)"
                                                R"(  --folder <FOLDER> .*(.*\n)*  --lang <id\|en> .*\n)");
     const auto mistake = [](const char* line) { return QString::fromUtf8(line) + QLatin1Char('\n'); };
+    const QString goneDisplay = unusedDisplay();
+    const QString gone =
+        QStringLiteral("voltara: tidak dapat membuka layar X %1; program ini perlu desktop grafis.\n").arg(goneDisplay);
 
     // clang-format off
     QTest::newRow("voltara --help")    << voltara << QStringList{"--help"} << "" << 0 << voltaraHelp << "" << "";
@@ -54,8 +71,8 @@ void TestCommandLine::exitStatusAndOutput_data()
                                        << mistake("voltara: --documents dan --folder tidak dapat dipakai bersama (lihat voltara --help)") << "";
     QTest::newRow("voltara, no display") << voltara << QStringList{} << "" << 1 << ""
                                        << mistake("voltara: tidak dapat membuka layar (DISPLAY tidak diatur); program ini perlu desktop grafis.") << "";
-    QTest::newRow("voltara, display gone") << voltara << QStringList{"--documents"} << ":87" << 1 << ""
-                                       << mistake("voltara: tidak dapat membuka layar X :87; program ini perlu desktop grafis.") << "";
+    QTest::newRow("voltara, display gone") << voltara << QStringList{"--documents"} << goneDisplay << 1 << ""
+                                       << gone << "";
     QTest::newRow("voltara --help > /dev/full") << voltara << QStringList{"--help"} << "" << 1 << ""
                                        << mistake("voltara: keluaran tidak dapat ditulis: No space left on device")
                                        << "/dev/full";

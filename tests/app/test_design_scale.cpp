@@ -8,9 +8,11 @@
 #include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
 #include "ui/ShrunkDrawing.h"
+#include "ui/Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -100,6 +102,27 @@ void TestDesignScale::titleIsDrawnAtTheScreensScale()
             }
     if (expected >= 2)
         QVERIFY2(rowsUnlikeTheOneAbove > letters.height() / 8, qPrintable(QString::number(rowsUnlikeTheOneAbove)));
+
+    // The blue bands on the screen are the title's own drawing scaled, row for row, as
+    // drawing it whole around the controls gives them; here in its left margin. (This
+    // platform's grab gives the top left part, as many screen pixels as design pixels.)
+    if (expected >= 1) {
+        const QImage onScreen = title->screen()->grabWindow(title->winId()).toImage();
+        QImage drawn(shot.size(), QImage::Format_RGB32);
+        drawn.setDevicePixelRatio(title->devicePixelRatioF());
+        {
+            QPainter painter(&drawn);
+            painter.setClipRegion(QRegion(title->rect()) - QRegion(300, 300, 10, 10));
+            painter.drawImage(0, 0, static_cast<ui::Window*>(title)->surface().image());
+        }
+        QVERIFY(onScreen.height() >= title->height());
+        for (int y = 0; y < std::min(onScreen.height(), drawn.height()); ++y)
+            for (const int x : {0, int(10 * expected)})
+                QVERIFY2(onScreen.pixel(x, y) == drawn.pixel(x, y),
+                         qPrintable(QStringLiteral("row %1: %2 on the screen, %3 drawn")
+                                        .arg(y)
+                                        .arg(QColor(onScreen.pixel(x, y)).name(), QColor(drawn.pixel(x, y)).name())));
+    }
 
     auto* next = f.control<QAbstractButton>(win::FrmJudul, "ComPgUp");
     QVERIFY(title->rect().contains(next->geometry()));

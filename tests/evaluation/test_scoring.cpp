@@ -7,6 +7,7 @@
 #include "app/WindowIds.h"
 #include "ui/Platform.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace testing;
 using ui::WinId;
@@ -90,6 +93,7 @@ class TestScoring : public QObject {
     Q_OBJECT
 private slots:
     void testClockCountsFromLoading();
+    void testClockStartsWhenTheTestOpens();
     void scoring_data();
     void scoring();
     void rightThenChangedCountsWrong();
@@ -115,6 +119,29 @@ void TestScoring::testClockCountsFromLoading()
     f.platform().clock = f.platform().clock.addSecs(3604);
     tick(f);
     QCOMPARE(clock->text(), QStringLiteral("01:00:05"));
+}
+
+void TestScoring::testClockStartsWhenTheTestOpens()
+{
+    // The test page is made ahead while the learner reads the contents page; its clock
+    // still starts when the learner opens the test.
+    CoursewareFixture f;
+    f.start();
+    f.confirmIdentity(QStringLiteral("Ani"));
+    const auto madeAhead = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(), [](const QWidget* w) {
+            return w->objectName() == QLatin1String("FrmIsi5");
+        });
+    };
+    QTRY_VERIFY(madeAhead());
+    f.platform().clock = f.platform().clock.addSecs(600);
+    f.click(courseware::win::FrmIsi, "LabHal5");
+    f.platform().clock = f.platform().clock.addSecs(1);
+    tick(f);
+    QCOMPARE(f.control<QLabel>(courseware::win::FrmIsi5, "TimeDisp")->text(), QStringLiteral("00:00:01"));
+    f.click(courseware::win::FrmIsi5, "ComPgUp");
+    QCOMPARE(text(f, "Text3"), QStringLiteral("00:00:01"));
 }
 
 void TestScoring::scoring_data()

@@ -6,39 +6,133 @@
 #include "app/WindowIds.h"
 #include "tests/support/CoursewareFixture.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 using testing::CoursewareFixture;
 namespace win = courseware::win;
 
 namespace {
 
-bool windowManagerRuns()
+// The size the pages are designed at; a page larger than that keeps no fixed size.
+constexpr QSize kForm(640, 480);
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name)
 {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    bool runs = false;
-    if (!xcb_connection_has_error(c)) {
-        const char name[] = "_NET_SUPPORTING_WM_CHECK";
-        xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
-        if (atom && atom->atom != XCB_ATOM_NONE) {
-            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-            xcb_get_property_reply_t* property =
-                xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-            runs = property && xcb_get_property_value_length(property) == 4;
-            std::free(property);
-        }
-        std::free(atom);
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+// A round trip through the window manager on the application's own connection: it asks
+// the frame extents of a window that is never shown, which only the window manager
+// answers, after all it was asked before. Once the application has dispatched that
+// answer it has dispatched every event that came before it, so the placement it knows
+// is the window manager's latest.
+class WindowManagerRoundTrip : public QAbstractNativeEventFilter {
+public:
+    WindowManagerRoundTrip()
+        : c_(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection()),
+          root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root),
+          probe_(xcb_generate_id(c_)),
+          request_(atom(c_, "_NET_REQUEST_FRAME_EXTENTS")),
+          extents_(atom(c_, "_NET_FRAME_EXTENTS"))
+    {
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c_,
+                          XCB_COPY_FROM_PARENT,
+                          probe_,
+                          root_,
+                          0,
+                          0,
+                          1,
+                          1,
+                          0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT,
+                          XCB_CW_EVENT_MASK,
+                          &events);
+        qApp->installNativeEventFilter(this);
     }
-    xcb_disconnect(c);
-    return runs;
+    ~WindowManagerRoundTrip() override
+    {
+        qApp->removeNativeEventFilter(this);
+        xcb_destroy_window(c_, probe_);
+        xcb_flush(c_);
+    }
+    WindowManagerRoundTrip(const WindowManagerRoundTrip&) = delete;
+    WindowManagerRoundTrip& operator=(const WindowManagerRoundTrip&) = delete;
+
+    [[nodiscard]] bool run()
+    {
+        answered_ = false;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = probe_;
+        message.type = request_;
+        xcb_send_event(c_,
+                       0,
+                       root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(c_);
+        return QTest::qWaitFor([this] { return answered_; }, 60000);
+    }
+
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (property->window == probe_ && property->atom == extents_)
+                answered_ = true;
+        }
+        return false;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    xcb_window_t probe_;
+    xcb_atom_t request_;
+    xcb_atom_t extents_;
+    bool answered_ = false;
+};
+
+// What the application knows of a window's place on the screen.
+struct Placement {
+    QRect geometry, frame;
+    Qt::WindowStates state;
+    QSize minimum, maximum;
+    bool exposed = false;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement placementOf(const QWidget* w)
+{
+    return {w->geometry(),
+            w->frameGeometry(),
+            w->windowState(),
+            w->minimumSize(),
+            w->maximumSize(),
+            w->windowHandle() && w->windowHandle()->isExposed()};
 }
 
 }  // namespace
@@ -46,6 +140,28 @@ bool windowManagerRuns()
 class TestPagePlacement : public QObject {
     Q_OBJECT
     QProcess windowManager_;
+    std::unique_ptr<WindowManagerRoundTrip> roundTrip_;
+
+    // Until the window is on screen, its size fixed (unless it is larger than the form),
+    // and a round trip through the window manager, after the program has run what it
+    // had pending, changes nothing about its place.
+    [[nodiscard]] bool settles(const QWidget* w)
+    {
+        Placement last;
+        return QTest::qWaitFor(
+            [&] {
+                if (!roundTrip_->run())
+                    return false;
+                const Placement now = placementOf(w);
+                const bool same = now == last;
+                last = now;
+                const bool fixed = now.minimum == now.maximum && now.minimum == now.geometry.size();
+                const bool largerThanForm =
+                    now.geometry.width() > kForm.width() || now.geometry.height() > kForm.height();
+                return same && now.exposed && (fixed || largerThanForm);
+            },
+            60000);
+    }
 
 private slots:
     void initTestCase()
@@ -53,14 +169,20 @@ private slots:
         const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
         if (openbox.isEmpty())
             QSKIP("no openbox to manage the windows");
-        windowManager_.start(openbox, {});
+        // Until it has taken the screen and reads its events: it runs its startup command
+        // then. (What reaches it while it starts up may go unanswered.)
+        QTemporaryDir dir;
+        const QString started = dir.filePath(QStringLiteral("started"));
+        windowManager_.start(openbox, {QStringLiteral("--startup"), QStringLiteral("touch '%1'").arg(started)});
         QVERIFY(windowManager_.waitForStarted());
-        // Until it manages the screen: it names itself on the root window then.
-        QTRY_VERIFY_WITH_TIMEOUT(windowManagerRuns(), 20000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started) || windowManager_.state() == QProcess::NotRunning, 60000);
+        QVERIFY2(QFile::exists(started), "openbox did not start");
+        roundTrip_ = std::make_unique<WindowManagerRoundTrip>();
+        QVERIFY2(roundTrip_->run(), "the window manager does not answer");
     }
     void cleanupTestCase()
     {
+        roundTrip_.reset();
         windowManager_.terminate();
         windowManager_.waitForFinished();
     }
@@ -80,22 +202,41 @@ private slots:
         f.confirmIdentity(QStringLiteral("Ani"));
         f.windows().show(id);
         QWidget* w = f.windows().find(id);
-        QTRY_VERIFY(w->isVisible() && w->minimumSize() == w->maximumSize());
         // The first placement, once the window manager has settled it on the screen.
+        QVERIFY(settles(w));
         const QRect screen = w->screen()->availableGeometry();
-        QTRY_VERIFY_WITH_TIMEOUT(screen.contains(w->frameGeometry()), 10000);
-        QTest::qWait(300);
         const QRect first = w->geometry();
         const QRect frame = w->frameGeometry();
         QVERIFY(screen.contains(frame));
 
         f.windows().hide(id);
-        QTest::qWait(300);
+        // Until the window manager has let it go.
+        QVERIFY(roundTrip_->run());
+        QVERIFY(!w->windowHandle()->isExposed());
         f.windows().show(id);
-        QTRY_VERIFY(w->isVisible() && w->minimumSize() == w->maximumSize());
-        QTest::qWait(500);
+        QVERIFY(settles(w));
         QCOMPARE(w->geometry(), first);
         QCOMPARE(w->frameGeometry(), frame);
+    }
+
+    // A window manager takes the maximized state from a page it withdraws: a page hidden
+    // at once after its show came back framed at its form's size, partly off screen.
+    void pageHiddenAtOnceComesBackMaximized()
+    {
+        CoursewareFixture f;
+        f.start();
+        f.confirmIdentity(QStringLiteral("Ani"));
+        QWidget* contents = f.windows().find(win::FrmIsi);
+        QTRY_VERIFY(contents->isVisible() && contents->minimumSize() == contents->maximumSize());
+        f.windows().show(win::FrmIsi2);
+        f.windows().hide(win::FrmIsi2);
+        QTest::qWait(300);
+        f.windows().show(win::FrmIsi2);
+        QWidget* w = f.windows().find(win::FrmIsi2);
+        QTRY_VERIFY(w->isVisible() && w->minimumSize() == w->maximumSize());
+        QTest::qWait(300);
+        QVERIFY(w->isMaximized());
+        QCOMPARE(w->frameGeometry(), contents->frameGeometry());
     }
 
     // A page larger than its form (a user's factor of 1 on a large screen) once lost its
@@ -106,8 +247,7 @@ private slots:
         CoursewareFixture f;
         f.start();
         QWidget* w = f.windows().find(win::FrmJudul);
-        QTRY_VERIFY(w->isVisible() && w->isMaximized());
-        QTest::qWait(800);
+        QVERIFY(settles(w));
         const QRect screen = w->screen()->availableGeometry();
         QVERIFY2(screen.contains(w->frameGeometry()),
                  qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")

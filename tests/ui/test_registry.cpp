@@ -43,6 +43,23 @@ public:
         });
     }
 };
+// A page whose command leads to kNext, so the registry makes that ahead.
+class LeadingWindow : public ui::Window {
+public:
+    explicit LeadingWindow(ui::WindowRegistry& registry) : Window(kPage, registry) { setWindowsAhead({kNext}); }
+};
+
+// Counts what it starts once it is open, as the test page starts its clock.
+class StartingWindow : public ui::Window {
+public:
+    StartingWindow(ui::WindowRegistry& registry, int& started) : Window(kNext, registry), started_(started) { }
+
+protected:
+    void opened() override { ++started_; }
+
+private:
+    int& started_;
+};
 }  // namespace
 
 class TestRegistry : public QObject {
@@ -55,6 +72,8 @@ private slots:
     void closingAWindowThatIsNotOpenIsSilent();
     void showBringsBackAMinimizedWindow();
     void endClosesEveryWindowOnce();
+    void windowAheadIsMadeHiddenAndTakenByShow();
+    void closeDropsTheWindowMadeAhead();
 };
 
 void TestRegistry::referringCreatesHiddenOnce()
@@ -158,6 +177,64 @@ void TestRegistry::endClosesEveryWindowOnce()
     QVERIFY(contents.isNull());
     for (WinId id : {kOther, kPage, kNext})
         QCOMPARE(windows.find(id), nullptr);
+}
+
+void TestRegistry::windowAheadIsMadeHiddenAndTakenByShow()
+{
+    ui::WindowRegistry windows(&nameOf);
+    int made = 0;
+    int started = 0;
+    QPointer<ui::Window> ahead;
+    windows.add(kPage, [&] { return new LeadingWindow(windows); });
+    windows.add(kNext, [&] {
+        ++made;
+        ahead = new StartingWindow(windows, started);
+        return ahead.data();
+    });
+    windows.show(kPage);
+    QTRY_COMPARE(made, 1);
+    // Made, but not open: nothing refers to it, and it has not started.
+    QCOMPARE(windows.find(kNext), nullptr);
+    QVERIFY(!windows.isShown(kNext));
+    QVERIFY(!ahead->isVisible());
+    QCOMPARE(started, 0);
+    windows.show(kNext);
+    QCOMPARE(windows.find(kNext), ahead.data());
+    QVERIFY(windows.isShown(kNext));
+    QCOMPARE(made, 1);
+    QCOMPARE(started, 1);
+    // Shown again, it is the same window, started once.
+    windows.hide(kNext);
+    windows.show(kNext);
+    QCOMPARE(windows.find(kNext), ahead.data());
+    QCOMPARE(started, 1);
+}
+
+void TestRegistry::closeDropsTheWindowMadeAhead()
+{
+    ui::WindowRegistry windows(&nameOf);
+    int made = 0;
+    int started = 0;
+    windows.add(kPage, [&] { return new LeadingWindow(windows); });
+    windows.add(kNext, [&] {
+        ++made;
+        return new StartingWindow(windows, started);
+    });
+    windows.show(kPage);
+    QTRY_COMPARE(made, 1);
+    windows.close(kNext);
+    // Referring to it now makes it afresh; the page shown again makes a fresh one ahead.
+    QVERIFY(windows.window(kNext));
+    QCOMPARE(made, 2);
+    QCOMPARE(started, 1);
+    windows.close(kNext);
+    settle();
+    windows.show(kPage);
+    QTRY_COMPARE(made, 3);
+    QCOMPARE(windows.find(kNext), nullptr);
+    windows.end();
+    settle();
+    QCOMPARE(started, 1);
 }
 
 QTEST_MAIN(TestRegistry)
