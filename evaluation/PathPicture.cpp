@@ -2,6 +2,7 @@
 #include "evaluation/PathPicture.h"
 
 #include "sim/draw/PathPicture.h"
+#include "ui/DeviceLine.h"
 
 #include <QPainter>
 
@@ -76,7 +77,7 @@ QImage questionPathPicture(const QuestionPath& path, QSize size, std::span<const
                                                .density = density});
     QPainter p(&picture.image);
     p.setPen(Qt::black);
-    if (path.radius)
+    if (path.radius && !ui::paintDeviceLine(p, QLineF(picture.origin, picture.start), Qt::black, 1, Qt::SquareCap))
         p.drawLine(picture.origin, picture.start);
     p.setRenderHint(QPainter::Antialiasing);
     QFont font(QStringLiteral("Times New Roman"));

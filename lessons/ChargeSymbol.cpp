@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/ChargeSymbol.h"
 
+#include "sim/draw/ChargePictures.h"
 #include "ui/Retranslate.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,10 @@ QWidget* makeChargeSymbol(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     symbol->setPalette(white);
     symbol->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    symbol->setPixmap(positiveChargePicture());
+    // Above one device pixel per design pixel the simulation's own charge, drawn there.
+    const qreal density = symbol->devicePixelRatioF();
+    symbol->setPixmap(density > 1 ? sim::ChargePictures::shown(sim::ChargePictures::get().charge[0], density)
+                                  : positiveChargePicture());
     symbol->resize(9, 9);
     symbol->show();
     return symbol;

@@ -55,18 +55,19 @@ void applyDesignFonts(QWidget& window)
     }
 }
 
-// The pictures the simulation draws for the charge, its shadow, sprite and mask.
-void showChargePictures(Ui::FrmProg& form)
+// The pictures the simulation draws for the charge, its shadow, sprite and mask, at the
+// screen's density.
+void showChargePictures(Ui::FrmProg& form, qreal density)
 {
     const ChargePictures& pics = ChargePictures::get();
-    form.PicCharge_0->setPixmap(ChargePictures::shown(pics.charge[0]));
-    form.PicCharge_1->setPixmap(ChargePictures::shown(pics.charge[1]));
-    form.PicShadow_0->setPixmap(ChargePictures::shown(pics.shadow[0]));
-    form.PicShadow_1->setPixmap(ChargePictures::shown(pics.shadow[1]));
-    form.PicSprite_0->setPixmap(ChargePictures::shown(pics.sprite[0]));
-    form.PicSprite_1->setPixmap(ChargePictures::shown(pics.sprite[1]));
-    form.PicMask_0->setPixmap(ChargePictures::shown(pics.mask[0]));
-    form.PicMask_1->setPixmap(ChargePictures::shown(pics.mask[1]));
+    form.PicCharge_0->setPixmap(ChargePictures::shown(pics.charge[0], density));
+    form.PicCharge_1->setPixmap(ChargePictures::shown(pics.charge[1], density));
+    form.PicShadow_0->setPixmap(ChargePictures::shown(pics.shadow[0], density));
+    form.PicShadow_1->setPixmap(ChargePictures::shown(pics.shadow[1], density));
+    form.PicSprite_0->setPixmap(ChargePictures::shown(pics.sprite[0], density));
+    form.PicSprite_1->setPixmap(ChargePictures::shown(pics.sprite[1], density));
+    form.PicMask_0->setPixmap(ChargePictures::shown(pics.mask[0], density));
+    form.PicMask_1->setPixmap(ChargePictures::shown(pics.mask[1], density));
 }
 
 SceneControls sceneControls(Ui::FrmProg& form)
@@ -152,7 +153,7 @@ FrmProg::FrmProg(shell::Program& program)
     applyDesignFonts(*this);
     collectControlArrays();
     fitToText();
-    showChargePictures(*ui_);
+    showChargePictures(*ui_, devicePixelRatioF());
     ui_->ComboPath->view()->setAccessibleName(ui_->ComboPath->accessibleName());
     nameControls();
 

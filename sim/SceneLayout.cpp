@@ -16,9 +16,9 @@ QPointF pt(model::Point p)
     return {p.x, p.y};
 }
 
-void set(ui::LineControl* line, model::Segment s)
+void set(ui::LineControl* line, model::Segment s, model::Point tip)
 {
-    line->setLine(pt(s.from), pt(s.to));
+    line->setLine(pt(s.from), pt(s.to), pt(tip));
 }
 
 void pen(const ArrowLines& a, ArrowPen arrowPen)
@@ -49,9 +49,9 @@ SceneLayout::SceneLayout(const SceneControls& controls) : c_(controls)
 
 void SceneLayout::apply(const ArrowLines& lines, const model::Arrow& arrow)
 {
-    set(lines.shaft, arrow.shaft);
-    set(lines.barb1, arrow.barb1);
-    set(lines.barb2, arrow.barb2);
+    set(lines.shaft, arrow.shaft, arrow.shaft.to);
+    set(lines.barb1, arrow.barb1, arrow.shaft.to);
+    set(lines.barb2, arrow.barb2, arrow.shaft.to);
 }
 
 void SceneLayout::show(const ArrowLines& lines, bool shown)

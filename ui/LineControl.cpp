@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LineControl.h"
 
+#include "ui/DeviceLine.h"
+
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -37,9 +39,10 @@ LineControl::LineControl(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void LineControl::setLine(QPointF from, QPointF to)
+void LineControl::setLine(QPointF from, QPointF to, std::optional<QPointF> anchor)
 {
     line_ = QLineF(from, to);
+    anchor_ = anchor;
     place();
 }
 
@@ -59,7 +62,8 @@ void LineControl::place()
     update();
 }
 
-void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style)
+void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style,
+                            std::optional<QPointF> anchor)
 {
     // Above one device pixel per logical pixel a dotted line is the dots of the line at one
     // pixel per logical pixel, each a logical pixel large: a pen of a fractional width
@@ -87,6 +91,8 @@ void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int w
         painter.restore();
         return;
     }
+    if (style == Qt::SolidLine && paintDeviceLine(painter, line, colour, width, Qt::FlatCap, anchor))
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colour, width, style, Qt::FlatCap);
@@ -110,7 +116,7 @@ void LineControl::paintEvent(QPaintEvent* event)
         return;
     QPainter p(this);
     p.translate(-pos());
-    paintLine(p, line_, colour_, width_, style_);
+    paintLine(p, line_, colour_, width_, style_, anchor_);
 }
 
 }  // namespace ui

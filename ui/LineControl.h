@@ -5,6 +5,8 @@
 #include <QLineF>
 #include <QWidget>
 
+#include <optional>
+
 class QPainter;
 
 namespace ui {
@@ -17,7 +19,9 @@ class LineControl : public QWidget {
 public:
     explicit LineControl(QWidget* parent = nullptr);
 
-    void setLine(QPointF from, QPointF to);
+    // The anchor is the point the line is laid from on a screen of more device pixels
+    // than design pixels (see paintDeviceLine): an arrow's lines share its tip.
+    void setLine(QPointF from, QPointF to, std::optional<QPointF> anchor = {});
     QLineF line() const { return line_; }
 
     void setPen(QColor colour, int width, Qt::PenStyle style = Qt::SolidLine);
@@ -26,8 +30,10 @@ public:
     Qt::PenStyle penStyle() const { return style_; }
 
     // How every line of the program is drawn: end points rounded to whole pixels, no
-    // smoothing, so a width of 1 gives exactly one pixel per step.
-    static void paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style);
+    // smoothing, so a width of 1 gives exactly one pixel per step; on a denser screen a
+    // solid line in device pixels (paintDeviceLine), a dotted one as the same dots.
+    static void paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style,
+                          std::optional<QPointF> anchor = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +42,7 @@ private:
     void place();
 
     QLineF line_;
+    std::optional<QPointF> anchor_;
     QColor colour_ = Qt::black;
     int width_ = 1;
     Qt::PenStyle style_ = Qt::SolidLine;

@@ -2,6 +2,7 @@
 #include "sim/draw/ChargePictures.h"
 
 #include <array>
+#include <cmath>
 
 namespace sim {
 
@@ -68,9 +69,43 @@ const ChargePictures& ChargePictures::get()
     return pictures;
 }
 
-QPixmap ChargePictures::shown(const ui::Surface& picture)
+ui::Surface ChargePictures::shownAt(const ui::Surface& picture, qreal density)
 {
-    return QPixmap::fromImage(picture.image().copy(0, 0, ShownSize, ShownSize));
+    ui::Surface out;
+    if (density <= 1) {
+        out.image() = picture.image().copy(0, 0, ShownSize, ShownSize);
+        return out;
+    }
+    // The glyph's colours and sign as the picture has them: ground, disc, sign, and
+    // whether the sign has an upright bar (a plus).
+    const QRgb ground = picture.pixel(0, 0), disc = picture.pixel(3, 0), sign = picture.pixel(3, 3);
+    const bool plus = picture.pixel(3, 1) == sign;
+    const int n = static_cast<int>(std::lround(ShownSize * density));
+    out.resize(n, n, ground);
+    // The disc's middle on a whole or half pixel, so the disc is symmetric; the bars an
+    // even number of pixels thick about a whole pixel, an odd one about a half.
+    const double middle = std::round(8 * density) / 2.0;
+    int bar = static_cast<int>(std::lround(2 * density));
+    if ((bar + static_cast<int>(2 * middle)) % 2 != 0)
+        --bar;
+    const double radius = 4 * density, reach = 3 * density;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const double dx = x + 0.5 - middle, dy = y + 0.5 - middle;
+            if (dx * dx + dy * dy > radius * radius)
+                continue;
+            const bool across = std::abs(dy) < bar / 2.0 && std::abs(dx) <= reach;
+            const bool upright = plus && std::abs(dx) < bar / 2.0 && std::abs(dy) <= reach;
+            out.setPixel(x, y, across || upright ? sign : disc);
+        }
+    return out;
+}
+
+QPixmap ChargePictures::shown(const ui::Surface& picture, qreal density)
+{
+    QPixmap pixmap = QPixmap::fromImage(shownAt(picture, density).image());
+    pixmap.setDevicePixelRatio(density > 1 ? density : 1);
+    return pixmap;
 }
 
 }  // namespace sim

@@ -21,8 +21,13 @@ struct ChargePictures {
 
     static const ChargePictures& get();
 
-    // The shown corner of a picture, for a picture control.
-    static QPixmap shown(const ui::Surface& picture);
+    // The shown corner of a picture drawn at `density` device pixels per design pixel:
+    // round(9 x density) pixels square, the disc round and the sign's bars as thick on
+    // each side of its middle, where the design glyph has them. At density 1 it is the
+    // picture's own corner.
+    static ui::Surface shownAt(const ui::Surface& picture, qreal density);
+    // For a picture control: shownAt, carrying the density as its device pixel ratio.
+    static QPixmap shown(const ui::Surface& picture, qreal density = 1);
 };
 
 }  // namespace sim

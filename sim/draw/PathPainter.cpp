@@ -24,15 +24,6 @@ QRect lineRect(QPoint a, QPoint b)
     return QRect(a, b).normalized();
 }
 
-// The top-left w x h pixels of a picture, enlarged to n x n without smoothing.
-ui::Surface enlarged(const ui::Surface& picture, int w, int h, int n)
-{
-    ui::Surface out;
-    out.image() = picture.image().copy(0, 0, w, h).scaled(n, n, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    out.image().setDevicePixelRatio(1);
-    return out;
-}
-
 }  // namespace
 
 PathPainter::PathPainter(QPoint areaOrigin, qreal density) : origin_(areaOrigin)
@@ -101,9 +92,9 @@ void PathPainter::surfaceCleared(const model::Simulation& sim)
         sprite_.start(*target_, pics.sprite[k], pics.mask[k], shown, shown);
         return;
     }
-    const int n = px(shown * density_);
-    spriteImage_ = enlarged(pics.sprite[k], shown, shown, n);
-    maskImage_ = enlarged(pics.mask[k], shown, shown, n);
+    spriteImage_ = ChargePictures::shownAt(pics.sprite[k], density_);
+    maskImage_ = ChargePictures::shownAt(pics.mask[k], density_);
+    const int n = spriteImage_.width();
     sprite_.start(*target_, spriteImage_, maskImage_, n, n);
 }
 

@@ -85,8 +85,8 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
     if (options.charge) {
         const model::ChargePlacement at = model::placeCharge(bounds, set.x, set.y, set.z);
         const ChargePictures& pics = ChargePictures::get();
-        p.drawPixmap(areaPoint(at.shadow), ChargePictures::shown(pics.shadow[model::shadowIndexFor(set.z)]));
-        p.drawPixmap(areaPoint(at.charge), ChargePictures::shown(pics.charge[options.chargeIndex]));
+        p.drawPixmap(areaPoint(at.shadow), ChargePictures::shown(pics.shadow[model::shadowIndexFor(set.z)], density));
+        p.drawPixmap(areaPoint(at.charge), ChargePictures::shown(pics.charge[options.chargeIndex], density));
     }
     p.end();
     const QRect cut = pictureInArea.translated(areaOnCanvas);

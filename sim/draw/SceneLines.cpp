@@ -21,7 +21,7 @@ void addArrow(std::vector<SceneLine>& lines, const model::Arrow& a, ArrowPen arr
     if (!a.shown)
         return;
     for (const model::Segment& s : {a.shaft, a.barb1, a.barb2})
-        lines.push_back({lineOf(s), arrowPen.colour, arrowPen.width, Qt::SolidLine});
+        lines.push_back({lineOf(s), arrowPen.colour, arrowPen.width, Qt::SolidLine, pt(a.shaft.to)});
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ std::array<SceneLine, 6> axisLines(const model::Bounds& bounds)
 
 void paintSceneLine(QPainter& painter, const SceneLine& line)
 {
-    ui::LineControl::paintLine(painter, line.line, line.colour, line.width, line.style);
+    ui::LineControl::paintLine(painter, line.line, line.colour, line.width, line.style, line.anchor);
 }
 
 std::vector<SceneLine> fieldArrowLines(const model::Bounds& bounds, float ex, float ey, float ez, float bz)

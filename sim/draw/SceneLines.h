@@ -8,6 +8,7 @@
 #include <QLineF>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -20,6 +21,7 @@ struct SceneLine {
     QColor colour;
     int width = 1;
     Qt::PenStyle style = Qt::SolidLine;
+    std::optional<QPointF> anchor = {};  // an arrow's tip (ui::LineControl::setLine)
 };
 
 // The six axis lines in the order LineX, LineY, LineZ, LineXn, LineYn, LineZn: red,

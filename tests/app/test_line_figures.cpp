@@ -4,6 +4,7 @@
 // note's arrows end flat, a question's lines and every axis end square).
 #include "app/WindowIds.h"
 #include "tests/evaluation/EvaluationDriver.h"
+#include "tests/ui/ArrowHead.h"
 #include "tests/ui/Picture.h"
 
 #include <QTest>
@@ -22,6 +23,22 @@ struct Opener {
     int before = 0;
 };
 
+// The figure's box on the opened window, when that is shown.
+QWidget* figureBox(CoursewareFixture& f, const Opener& opener)
+{
+    WinId window = opener.note;
+    if (opener.question == 0) {
+        f.windows().show(window);
+    } else {
+        testing::openTest(f);
+        if (opener.before > 0)
+            testing::openQuestion(f, opener.before);
+        testing::openQuestion(f, opener.question);
+        window = testing::kKeys[opener.question - 1].page;
+    }
+    return f.isShown(window) ? f.control(window, "Picture1") : nullptr;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Opener)
@@ -31,6 +48,8 @@ class TestLineFigures : public QObject {
 private slots:
     void arrowsAsShown_data();
     void arrowsAsShown();
+    void arrowHeadsAreWhole_data();
+    void arrowHeadsAreWhole();
 };
 
 void TestLineFigures::arrowsAsShown_data()
@@ -209,18 +228,7 @@ void TestLineFigures::arrowsAsShown()
     QFETCH(QStringList, expected);
     CoursewareFixture f;
     f.start();
-    WinId window = opener.note;
-    if (opener.question > 0) {
-        testing::openTest(f);
-        if (opener.before > 0)
-            testing::openQuestion(f, opener.before);
-        testing::openQuestion(f, opener.question);
-        window = testing::kKeys[opener.question - 1].page;
-    } else {
-        f.windows().show(window);
-    }
-    QVERIFY(f.isShown(window));
-    QWidget* box = f.control(window, "Picture1");
+    QWidget* box = figureBox(f, opener);
     QVERIFY(box);
     // The figure with what lies on it (labels, charge symbols), as on the screen.
     const QImage shown = box->grab().toImage().copy(area);
@@ -236,6 +244,53 @@ void TestLineFigures::arrowsAsShown()
     if ((ground & 0xFFFFFF) != 0xFFFFFF)
         legend.insert('w', qRgb(255, 255, 255));
     COMPARE_PICTURE(part, legend, expected);
+}
+
+// The same arrows at the screen's density (a second run of this test on a scaled
+// screen): each head whole, mirrored about its shaft and even, each line as wide all
+// along.
+void TestLineFigures::arrowHeadsAreWhole_data()
+{
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<QPoint>("tip");  // in the figure box, design pixels
+    QTest::addColumn<QPoint>("back");  // from the tip along the shaft
+    QTest::addColumn<uint>("colour");
+    QTest::addColumn<int>("width");
+    QTest::newRow("note 11: the vx arrow, its barbs a pixel off the tip")
+        << Opener{win::FrmIsi11, 0} << QPoint(143, 52) << QPoint(-1, 0) << uint(qRgb(255, 0, 0)) << 1;
+    QTest::newRow("note 21: the Ey arrow, ends flat")
+        << Opener{win::FrmIsi21, 0} << QPoint(96, 104) << QPoint(0, 1) << uint(qRgb(0, 0, 255)) << 2;
+    QTest::newRow("question 2: the Ey arrow, ends square")
+        << Opener{{}, 2} << QPoint(96, 104) << QPoint(0, 1) << uint(qRgb(0, 0, 255)) << 2;
+    QTest::newRow("question 3: the Ex arrow")
+        << Opener{{}, 3} << QPoint(144, 152) << QPoint(-1, 0) << uint(qRgb(0, 0, 255)) << 2;
+    QTest::newRow("question 1: the vy arrow, one pixel wide")
+        << Opener{{}, 1} << QPoint(164, 40) << QPoint(0, 1) << uint(qRgb(255, 0, 0)) << 1;
+}
+
+void TestLineFigures::arrowHeadsAreWhole()
+{
+    QFETCH(Opener, opener);
+    QFETCH(QPoint, tip);
+    QFETCH(QPoint, back);
+    QFETCH(uint, colour);
+    QFETCH(int, width);
+    CoursewareFixture f;
+    f.start();
+    QWidget* box = figureBox(f, opener);
+    QVERIFY(box);
+    const qreal density = box->devicePixelRatioF();
+    if (density <= 1)
+        QSKIP("At one device pixel per design pixel the arrows are the pictures of arrowsAsShown");
+    const auto device = [&](double v) { return static_cast<int>(std::lround(v * density)); };
+    const double centre = width % 2 ? 0.5 : 0;
+    const QString fault = picture::arrowHeadFault(box->grab().toImage(),
+                                                  colour,
+                                                  QPoint(device(tip.x() + centre), device(tip.y() + centre)),
+                                                  back,
+                                                  device(14),
+                                                  std::max(1, device(width)));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestLineFigures)

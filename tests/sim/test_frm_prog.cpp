@@ -3,6 +3,7 @@
 // and their labels, Re&set, the drag of the charge, the warnings, the run commands.
 
 #include "tests/sim/SimWindow.h"
+#include "tests/ui/ArrowHead.h"
 
 #include "app/WindowIds.h"
 #include "sim/FrmProg.h"
@@ -76,6 +77,8 @@ private slots:
     void shadingStyleDrawsDiscsAndHatches();
     void drawnPathIsTheTrajectoryPicture_data();
     void drawnPathIsTheTrajectoryPicture();
+    void arrowHeadsAreWhole_data();
+    void arrowHeadsAreWhole();
 };
 
 void TestFrmProg::opensAtRestInTheDesignState()
@@ -776,6 +779,59 @@ void TestFrmProg::drawnPathIsTheTrajectoryPicture()
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), drawn.size());
     QCOMPARE(shown, drawn.convertToFormat(QImage::Format_RGB32));
+}
+
+// The field and velocity arrows on the drawing area, at the screen's density: each head
+// whole, mirrored about its shaft and even, each line as wide all along.
+void TestFrmProg::arrowHeadsAreWhole_data()
+{
+    QTest::addColumn<QByteArray>("slider");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("k");  // 1, 2: x, y component
+    QTest::addColumn<bool>("field");
+    QTest::newRow("Ex to the right") << QByteArray("HScrollEx") << 300 << 1 << true;
+    QTest::newRow("Ex to the left") << QByteArray("HScrollEx") << -250 << 1 << true;
+    QTest::newRow("Ey up") << QByteArray("HScrollEy") << 270 << 2 << true;
+    QTest::newRow("Ey down") << QByteArray("HScrollEy") << -310 << 2 << true;
+    QTest::newRow("vx to the right") << QByteArray("HScrollvx") << 450 << 1 << false;
+    QTest::newRow("vx to the left") << QByteArray("HScrollvx") << -380 << 1 << false;
+    QTest::newRow("vy up") << QByteArray("HScrollvy") << 520 << 2 << false;
+    QTest::newRow("vy down") << QByteArray("HScrollvy") << -430 << 2 << false;
+}
+
+void TestFrmProg::arrowHeadsAreWhole()
+{
+    QFETCH(QByteArray, slider);
+    QFETCH(int, value);
+    QFETCH(int, k);
+    QFETCH(bool, field);
+    Sim s;
+    s.slider(slider.constData())->setValue(value);
+    QCoreApplication::processEvents();
+    const qreal density = s.w->devicePixelRatioF();
+    if (density <= 1)
+        QSKIP("At one device pixel per design pixel the arrows are the one-pixel pen's own");
+    const sim::model::Bounds& b = s.w->simulation().bounds();
+    const sim::model::Sliders& set = s.w->simulation().sliders();
+    const sim::model::Arrow arrow = field
+        ? sim::model::DrawEArrow(b, k, s.state().FieldEx, s.state().FieldEy, s.state().FieldEz)
+        : sim::model::DrawVArrow(b, k, set.x, set.y, set.z, value, {1e9, 1e9}).arrow;
+    QVERIFY(arrow.shown);
+    const sim::model::Point t = arrow.shaft.to, o = arrow.shaft.from;
+    const QPoint back = k == 1 ? QPoint(o.x < t.x ? -1 : 1, 0) : QPoint(0, o.y < t.y ? -1 : 1);
+    const int width = field ? sim::kFieldPen.width : sim::kVelocityPen.width;
+    const auto device = [&](double v) { return static_cast<int>(std::lround(v * density)); };
+    // The drawing area lies at (8, 8) on the window; a one-pixel line covers the pixel
+    // its point rounds to.
+    const double centre = width % 2 ? 0.5 : 0;
+    const QPoint tip(device(8 + t.x + centre), device(8 + t.y + centre));
+    const QString fault = picture::arrowHeadFault(s.picture(),
+                                                  (field ? sim::kFieldPen : sim::kVelocityPen).colour.rgb(),
+                                                  tip,
+                                                  back,
+                                                  device(6),
+                                                  std::max(1, device(width)));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestFrmProg)

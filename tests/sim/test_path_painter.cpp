@@ -93,6 +93,8 @@ class TestPathPainter : public QObject {
 private slots:
     void dottedTrailIntactAfterSpritePasses_data();
     void dottedTrailIntactAfterSpritePasses();
+    void chargePicturesAtADensity_data();
+    void chargePicturesAtADensity();
     void spriteAtRestLeavesOneImage();
     void minimizedPassDrawsNothing();
     void shadingHatchesOnOddPasses_data();
@@ -452,6 +454,63 @@ void TestPathPainter::pictureAroundAnOriginIsThatPartOfTheArea()
                 disc |= QRect(part.start + QPoint(dx, dy), QSize(1, 1));
     QCOMPARE(disc.size(), QSize(8, 8));
     QVERIFY(disc.contains(part.start));
+}
+
+// The charge's pictures on a denser screen are drawn there: a round disc with its sign,
+// mirrored left to right and top to bottom, the size of the picture control; at one
+// device pixel per design pixel they are the design's pixels.
+void TestPathPainter::chargePicturesAtADensity_data()
+{
+    QTest::addColumn<qreal>("density");
+    QTest::addColumn<int>("picture");  // 0..3: charge, shadow, sprite, mask
+    QTest::addColumn<int>("k");
+    for (qreal density : {1.0, 1.5, 2.0, 2.25, 3.0})
+        for (int picture = 0; picture < 4; ++picture)
+            for (int k = 0; k < 2; ++k)
+                QTest::addRow("%g, picture %d, %s", density, picture, k == 0 ? "positive" : "negative")
+                    << density << picture << k;
+}
+
+void TestPathPainter::chargePicturesAtADensity()
+{
+    QFETCH(qreal, density);
+    QFETCH(int, picture);
+    QFETCH(int, k);
+    const ChargePictures& pics = ChargePictures::get();
+    const ui::Surface* const all[] = {pics.charge, pics.shadow, pics.sprite, pics.mask};
+    const ui::Surface& design = all[picture][k];
+    const QImage drawn = ChargePictures::shownAt(design, density).image();
+    const int n = int(std::lround(ChargePictures::ShownSize * density));
+    QCOMPARE(drawn.size(), QSize(n, n));
+    if (density == 1) {
+        QCOMPARE(drawn, design.image().copy(0, 0, ChargePictures::ShownSize, ChargePictures::ShownSize));
+        return;
+    }
+    const int glyph = int(std::lround(8 * density));
+    const QRgb ground = design.pixel(0, 0), disc = design.pixel(3, 0), sign = design.pixel(3, 3);
+    int signPixels = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const QRgb c = drawn.pixel(x, y) | 0xFF000000u;
+            if (x >= glyph || y >= glyph) {
+                QCOMPARE(c, ground | 0xFF000000u);
+                continue;
+            }
+            QCOMPARE(c, drawn.pixel(glyph - 1 - x, y) | 0xFF000000u);
+            QCOMPARE(c, drawn.pixel(x, glyph - 1 - y) | 0xFF000000u);
+            signPixels += c == (sign | 0xFF000000u) && sign != disc;
+        }
+    // Round: as wide across its middle as it is high, and touching the glyph's edges.
+    QCOMPARE(drawn.pixel(0, glyph / 2) | 0xFF000000u, disc | 0xFF000000u);
+    QCOMPARE(drawn.pixel(glyph / 2, 0) | 0xFF000000u, disc | 0xFF000000u);
+    QCOMPARE(drawn.pixel(0, 0) | 0xFF000000u, ground | 0xFF000000u);
+    // The sign: the minus's bar, and the plus's two, about a third of the disc across.
+    if (sign != disc) {
+        const bool plus = design.pixel(3, 1) == sign;
+        QCOMPARE(drawn.pixel(glyph / 2, glyph / 2) | 0xFF000000u, sign | 0xFF000000u);
+        QCOMPARE(drawn.pixel(glyph / 2, glyph / 5) | 0xFF000000u, (plus ? sign : disc) | 0xFF000000u);
+        QVERIFY2(signPixels > glyph, qPrintable(QString::number(signPixels)));
+    }
 }
 
 QTEST_MAIN(TestPathPainter)

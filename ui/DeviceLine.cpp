@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/DeviceLine.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// Coordinates that arrive a hair off a half or whole pixel still count as on it.
+constexpr double kEps = 1e-6;
+
+// The whole pixel a run of `count` pixels centred on `centre` starts at. A centre
+// half-way between two such runs takes the one the line comes from (the earlier one for
+// a line heading to higher pixels), so that a line and its mirror image choose mirrored
+// runs.
+int runStart(double centre, int count, double heading)
+{
+    const double s = centre - count / 2.0;
+    const double f = std::floor(s);
+    if (std::abs(s - f - 0.5) < kEps)
+        return static_cast<int>(heading < 0 ? f + 1 : f);
+    return static_cast<int>(std::floor(s + 0.5));
+}
+
+// Runs along the main axis u with the cross axis v, in device pixels: for each pixel
+// of u whose centre lies on [from.u, to.u], `count` pixels across, centred on the line.
+// Neighbouring steps with the same run are one rectangle. `rect(u, v, du, dv)`.
+template <typename Rect> void runs(double fu, double fv, double tu, double tv, int count, Rect rect)
+{
+    const double lo = std::min(fu, tu), hi = std::max(fu, tu);
+    const int first = static_cast<int>(std::ceil(lo - 0.5 - kEps));
+    const int last = static_cast<int>(std::floor(hi - 0.5 + kEps));
+    const double slope = tu == fu ? 0 : (tv - fv) / (tu - fu);
+    int runFrom = first, runV = 0;
+    for (int u = first; u <= last + 1; ++u) {
+        const int v = u <= last ? runStart(fv + (u + 0.5 - fu) * slope, count, tv - fv) : 0;
+        if (u == first) {
+            runV = v;
+        } else if (u > last || v != runV) {
+            rect(runFrom, runV, u - runFrom, count);
+            runFrom = u;
+            runV = v;
+        }
+    }
+}
+
+}  // namespace
+
+bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
+                     std::optional<QPointF> anchor)
+{
+    const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const QTransform toDevice = painter.deviceTransform();
+    if (density <= 1 || toDevice.isRotating())
+        return false;
+    const int across = std::max(1, static_cast<int>(std::lround(width * density)));
+    // A line at a whole design pixel covers that pixel (an odd width) or the boundary
+    // before it (an even one): its centre, on the device.
+    const double half = width % 2 ? 0.5 : 0;
+    const QPointF centre(half, half);
+    const QPointF o = toDevice.map(anchor.value_or(line.p1()) + centre);
+    // The anchor on whole device pixels of a run `across` wide.
+    const auto onGrid = [&](double v) { return std::floor(v - across / 2.0 + 0.5) + across / 2.0; };
+    const QPointF grid(onGrid(o.x()), onGrid(o.y()));
+    const auto place = [&](QPointF p) {
+        const QPointF v = toDevice.map(p + centre) - o;
+        return grid + QPointF(std::round(v.x()), std::round(v.y()));
+    };
+    const QPointF from = place(line.p1());
+    const QPointF to = place(line.p2());
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+
+    std::vector<QRect> rects;
+    if (length == 0) {
+        rects.emplace_back(
+            static_cast<int>(from.x() - across / 2.0), static_cast<int>(from.y() - across / 2.0), across, across);
+    } else {
+        const bool alongX = std::abs(d.x()) >= std::abs(d.y());
+        // A thicker line crosses more pixels per step the steeper it runs.
+        const double main = alongX ? std::abs(d.x()) : std::abs(d.y());
+        const int count =
+            width <= 1 ? across : std::max(across, static_cast<int>(std::lround(width * density * length / main)));
+        const QPointF reach = cap == Qt::FlatCap ? QPointF() : d / length * (width * density / 2.0);
+        const QPointF p = from - reach, q = to + reach;
+        if (alongX)
+            runs(p.x(), p.y(), q.x(), q.y(), count, [&](int u, int v, int du, int dv) {
+                rects.emplace_back(u, v, du, dv);
+            });
+        else
+            runs(p.y(), p.x(), q.y(), q.x(), count, [&](int u, int v, int du, int dv) {
+                rects.emplace_back(v, u, dv, du);
+            });
+    }
+
+    painter.save();
+    // Device pixels from here: what is left of the painter's transform once its own
+    // placement (world) is taken out is the density's scaling.
+    painter.setWorldTransform((painter.worldTransform().inverted() * toDevice).inverted());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect& r : rects)
+        painter.fillRect(r, colour);
+    painter.restore();
+    return true;
+}
+
+}  // namespace ui

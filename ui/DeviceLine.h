@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QLineF>
+#include <Qt>
+
+#include <optional>
+
+class QPainter;
+
+namespace ui {
+
+// A solid line of `width` design pixels on a painter whose device has more than one
+// device pixel per design pixel: round(width x density) device pixels wide, on the
+// line's own (unrounded) geometry, as a one-pixel-per-step line is at one density. The
+// `anchor` (the start when not given) goes to whole device pixels and the ends a whole
+// number of device pixels from it, rounded alike either way, and each step along the
+// line's main direction covers the same number of pixels; so lines that mirror each
+// other about a line through their common anchor (an arrow's shaft and barbs, anchored
+// at its tip) also do in device pixels. A width of 1 covers as many pixels per step as
+// the density rounds to, a thicker line as many as its stroke crosses. At one device
+// pixel per design pixel or fewer it draws nothing and returns false: the caller keeps
+// its own pen there.
+bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
+                     std::optional<QPointF> anchor = {});
+
+}  // namespace ui
