@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -138,6 +139,11 @@ void Window::prepareForScreen()
         painter.fillRect(all, QColor::fromRgb(background));
     }
     store->endPaint();
+    // One paint now, offscreen, makes what the window's controls keep (formula and
+    // picture renderings at this density) before the learner's click.
+    QImage scratch(size * devicePixelRatioF(), QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    render(&scratch);
 }
 
 void Window::changeEvent(QEvent* event)
