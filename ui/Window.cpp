@@ -176,6 +176,14 @@ std::vector<QRgb> Window::rowColours(const QImage& image)
     return rows;
 }
 
+std::optional<QRgb> Window::plainColour() const
+{
+    if (rowColours_.empty()
+        || !std::all_of(rowColours_.begin(), rowColours_.end(), [&](QRgb c) { return c == rowColours_.front(); }))
+        return std::nullopt;
+    return rowColours_.front();
+}
+
 bool Window::fillRows(QPainter& painter)
 {
     // Unscaled, a row of the surface is a row of the screen. Scaled, the copy stays: it
@@ -218,9 +226,6 @@ void Window::paintEvent(QPaintEvent*)
         Form_Paint();
         surfaceStale_ = false;
         rowColours_ = rowColours(surface_.image());
-        const bool plain = !rowColours_.empty()
-            && std::all_of(rowColours_.begin(), rowColours_.end(), [&](QRgb c) { return c == rowColours_.front(); });
-        plainColour_ = plain ? std::optional<QRgb>(rowColours_.front()) : std::nullopt;
     }
     // The painter is clipped to the dirty region, so only that region is scaled to the
     // screen's density. A surface of one colour (most pages draw nothing of their own)
@@ -229,8 +234,9 @@ void Window::paintEvent(QPaintEvent*)
     // A surface of rows of one colour each (the title's bands) is filled row by row
     // where that gives the same pixels sooner: a copy of the whole surface starts helper
     // threads, which cost the title's first paint more than the copy itself.
-    if (plainColour_ && !showingWipe_)
-        painter.fillRect(rect(), QColor::fromRgb(*plainColour_));
+    const std::optional<QRgb> plain = plainColour();
+    if (plain && !showingWipe_)
+        painter.fillRect(rect(), QColor::fromRgb(*plain));
     else if (showingWipe_ || rowColours_.empty() || !fillRows(painter))
         painter.drawImage(0, 0, surface_.image());
     if (!showingWipe_)

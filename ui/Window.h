@@ -106,12 +106,13 @@ private:
     bool coveredByLaterWindow() const;
     // The colour of each row, top to bottom, when every row is of one colour; else none.
     static std::vector<QRgb> rowColours(const QImage& image);
+    // The surface's one colour, when it has only one.
+    std::optional<QRgb> plainColour() const;
     // Shows the surface as its rows' colours; false where it cannot.
     bool fillRows(QPainter& painter);
 
     Surface surface_;
     std::vector<QRgb> rowColours_;
-    std::optional<QRgb> plainColour_;
     bool surfaceStale_ = true;
     bool wipePending_ = false;
     bool showingWipe_ = false;
