@@ -9,14 +9,12 @@
 //   Xvfb :9 -screen 0 1920x1080x24 & DISPLAY=:9 openbox &
 //   DISPLAY=:9 ./build/bench/bench_notes [--runs N]
 
-#include "app/Courseware.h"
 #include "app/WindowIds.h"
 #include "bench/BareNote.h"
 #include "bench/Harness.h"
 #include "bench/Trials.h"
 #include "lessons/TrajectoryPicture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -48,16 +46,11 @@ const Link kLinks[] = {
 
 int main(int argc, char* argv[])
 {
-    app::prepareStart(argc, argv);
-    QApplication application(argc, argv);
-    app::configureApplication();
-    const int runs = bench::runsArgument(argc, argv, 10);
-    auto screen = bench::XScreen::open();
-    if (!screen)
+    bench::ScreenBench harness(argc, argv);
+    if (!harness.connected())
         return 1;
-    bench::Courseware courseware;
-    auto& windows = courseware.windows();
-    windows.close(win::FrmJudul);
+    bench::Courseware& courseware = harness.courseware();
+    ui::WindowRegistry& windows = harness.windows();
     bench::BareNotes bare;
 
     std::vector<bench::Scenario> scenarios;
@@ -79,7 +72,7 @@ int main(int argc, char* argv[])
             [&courseware, link] { return bench::screenCentre(courseware.control(link.page, link.word)); },
             nullptr,
             [&windows, link] { windows.close(link.note); });
-    const int result = bench::runScenarios(application, *screen, scenarios, runs, "notes, first open");
+    const int result = harness.run(scenarios, "notes, first open");
 
     using lessons::Trajectory;
     const std::pair<const char*, Trajectory> pictures[] = {{"cyclotron", Trajectory::Cyclotron},
@@ -89,7 +82,7 @@ int main(int argc, char* argv[])
     std::printf("\n%-12s %10s   (making the picture alone, in the program)\n", "picture", "median ms");
     for (const auto& [name, which] : pictures) {
         std::vector<double> ms;
-        for (int i = 0; i < runs; ++i) {
+        for (int i = 0; i < harness.runs(); ++i) {
             QElapsedTimer timer;
             timer.start();
             lessons::trajectoryPicture(which);

@@ -8,12 +8,10 @@
 //   Xvfb :9 -screen 0 1920x1080x24 & DISPLAY=:9 openbox &
 //   DISPLAY=:9 ./build/bench/bench_page_turns [--runs N]
 
-#include "app/Courseware.h"
 #include "app/WindowIds.h"
 #include "bench/Harness.h"
 #include "bench/Trials.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -54,16 +52,11 @@ private:
 
 int main(int argc, char* argv[])
 {
-    app::prepareStart(argc, argv);
-    QApplication application(argc, argv);
-    app::configureApplication();
-    const int runs = bench::runsArgument(argc, argv, 10);
-    auto screen = bench::XScreen::open();
-    if (!screen)
+    bench::ScreenBench harness(argc, argv);
+    if (!harness.connected())
         return 1;
-    bench::Courseware courseware;
-    auto& windows = courseware.windows();
-    windows.close(win::FrmJudul);
+    bench::Courseware& courseware = harness.courseware();
+    ui::WindowRegistry& windows = harness.windows();
 
     // The plain program makes the page it turns to, as the lessons make page 3 and 4.
     const QString paragraphs[2] = {
@@ -151,5 +144,5 @@ int main(int argc, char* argv[])
          {},
          lessonsOff},
     };
-    return bench::runScenarios(application, *screen, scenarios, runs, "page turns");
+    return harness.run(scenarios, "page turns");
 }

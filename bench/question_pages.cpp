@@ -9,14 +9,11 @@
 //   Xvfb :9 -screen 0 1920x1080x24 & DISPLAY=:9 openbox &
 //   DISPLAY=:9 ./build/bench/bench_question_pages [--runs N]
 
-#include "app/Courseware.h"
 #include "app/WindowIds.h"
 #include "bench/BareNote.h"
 #include "bench/Harness.h"
 #include "bench/Trials.h"
 #include "ui/LinkLabel.h"
-
-#include <QApplication>
 
 #include <string>
 
@@ -35,16 +32,11 @@ const ui::WinId kQuestionPages[] = {
 
 int main(int argc, char* argv[])
 {
-    app::prepareStart(argc, argv);
-    QApplication application(argc, argv);
-    app::configureApplication();
-    const int runs = bench::runsArgument(argc, argv, 10);
-    auto screen = bench::XScreen::open();
-    if (!screen)
+    bench::ScreenBench harness(argc, argv);
+    if (!harness.connected())
         return 1;
-    bench::Courseware courseware;
-    auto& windows = courseware.windows();
-    windows.close(win::FrmJudul);
+    bench::Courseware& courseware = harness.courseware();
+    ui::WindowRegistry& windows = harness.windows();
     bench::BareNotes bare;
 
     const auto closeQuestions = [&] {
@@ -89,5 +81,5 @@ int main(int argc, char* argv[])
             nullptr,
             closeQuestions);
     }
-    return bench::runScenarios(application, *screen, scenarios, runs, "question pages");
+    return harness.run(scenarios, "question pages");
 }
