@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace shell {
 
@@ -69,6 +71,58 @@ QFont sansSerif(qreal points, bool bold = false, bool italic = false, bool under
     font.setUnderline(underline);
     return font;
 }
+
+// The course title, one line under the other in white over a black shadow.
+void paintTitle(QPainter& painter, const QFont& font, const QStringList& lines, int width)
+{
+    painter.setFont(font);
+    const auto print = [&](QRgb colour, int x, int y) {
+        painter.setPen(QColor(colour));
+        for (int i = 0; i < lines.size(); ++i)
+            painter.drawText(QRect(x, y + 50 * i, width, 60), Qt::AlignLeft | Qt::AlignTop, lines[i]);
+    };
+    print(kBlack, 48, 50);
+    print(kWhite, 42, 44);
+}
+
+// 125 bands 4 pixels apart, each taller than the pitch so the next one paints over its
+// lower rows; below row 499 (taller screens only) one dark band.
+void drawBands(ui::Surface& s)
+{
+    const int w = s.width();
+    const int h = s.height();
+    for (int i = 0; i <= 124; ++i)
+        s.fillRectangle(-1, 4 * i - 1, w + 1, 4 * i + 5, qRgb(0, 0, 255 - 2 * i));
+    s.fillRectangle(-1, 499, w + 1, h + 1, qRgb(0, 0, 3));
+}
+
+// The window's top-left corner with the title, bands and text, as the first paint shows
+// it at `ratio` device pixels per pixel and `dpi`. Drawing the title's large text is
+// most of the first paint on a scaled screen (at 84 device pixels, glyph outlines), so
+// this runs on a thread while the window is made and mapped; it takes the face found on
+// the window's thread, which keeps the font lookups to itself.
+QImage drawTitleCorner(const QString& face, const QStringList& lines, qreal ratio, int dpi)
+{
+    const QFont font = ui::fontInFace(face, 28, true, true);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // Room for the shadow, and for italics that lean out of their advance.
+    const QSize size(48 + widest + 2 * metrics.height(), 50 * static_cast<int>(lines.size()) + 60);
+    ui::Surface surface(size.width(), size.height());
+    drawBands(surface);
+    QImage corner(static_cast<int>(std::ceil(size.width() * ratio)),
+                  static_cast<int>(std::ceil(size.height() * ratio)),
+                  QImage::Format_ARGB32_Premultiplied);
+    corner.setDevicePixelRatio(ratio);
+    corner.setDotsPerMeterX(qRound(dpi / 0.0254));
+    corner.setDotsPerMeterY(qRound(dpi / 0.0254));
+    QPainter painter(&corner);
+    ui::Window::showSurface(painter, surface, ui::Window::rowColours(surface.image()));
+    paintTitle(painter, font, lines, size.width());
+    return corner;
+}
 }  // namespace
 
 FrmJudul::FrmJudul(Program& program)
@@ -76,6 +130,12 @@ FrmJudul::FrmJudul(Program& program)
     : Page(win::FrmJudul, program, {ui::designFont(QStringLiteral("Arial"), 8.25, true), QColor(0, 0, 255)}),
       ui_(std::make_unique<Ui::FrmJudul>())
 {
+    setCornerAhead(std::async(std::launch::async,
+                              drawTitleCorner,
+                              ui::faceFor(QStringLiteral("Arial")),
+                              titleLines(),
+                              devicePixelRatioF(),
+                              logicalDpiY()));
     ui_->setupUi(this);
     setLooks();
     ui::useStandInFaces(*this);
@@ -248,30 +308,20 @@ void FrmJudul::Form_Paint()
     DrawGradient();
 }
 
+QStringList FrmJudul::titleLines()
+{
+    //: The title's three lines, one per line: the names stay as they are.
+    return tr("Voltara\ndalam\nKelvenar").split(u'\n');
+}
+
 void FrmJudul::Form_PaintText(QPainter& painter)
 {
-    painter.setFont(ui::designFont(QStringLiteral("Arial"), 28, true, true));
-    //: The title's three lines, one per line: the names stay as they are.
-    const QStringList lines = tr("Voltara\ndalam\nKelvenar").split(u'\n');
-    const auto print = [&](QRgb colour, int x, int y) {
-        painter.setPen(QColor(colour));
-        for (int i = 0; i < lines.size(); ++i)
-            painter.drawText(QRect(x, y + 50 * i, width(), 60), Qt::AlignLeft | Qt::AlignTop, lines[i]);
-    };
-    print(kBlack, 48, 50);
-    print(kWhite, 42, 44);
+    paintTitle(painter, ui::designFont(QStringLiteral("Arial"), 28, true, true), titleLines(), width());
 }
 
 void FrmJudul::DrawGradient()
 {
-    // 125 bands 4 pixels apart, each taller than the pitch so the next one paints over
-    // its lower rows; below row 499 (taller screens only) one dark band.
-    ui::Surface& s = drawingSurface();
-    const int w = s.width();
-    const int h = s.height();
-    for (int i = 0; i <= 124; ++i)
-        s.fillRectangle(-1, 4 * i - 1, w + 1, 4 * i + 5, qRgb(0, 0, 255 - 2 * i));
-    s.fillRectangle(-1, 499, w + 1, h + 1, qRgb(0, 0, 3));
+    drawBands(drawingSurface());
 }
 
 void FrmJudul::setPanelVisible(bool visible)

@@ -27,6 +27,8 @@ private:
     void Form_PaintText(QPainter& painter) override;
     void Form_Resize() override;
     void DrawGradient();
+    // The course title's lines in the language shown.
+    static QStringList titleLines();
     void ComPgUp_Click();
     void refuseIdentity(const QString& why);
     void setPanelVisible(bool visible);

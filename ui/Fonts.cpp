@@ -43,7 +43,12 @@ QString faceFor(const QString& family)
 
 QFont designFont(const QString& family, qreal points, bool bold, bool italic)
 {
-    QFont font(faceFor(family));
+    return fontInFace(faceFor(family), points, bold, italic);
+}
+
+QFont fontInFace(const QString& face, qreal points, bool bold, bool italic)
+{
+    QFont font(face);
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

@@ -10,6 +10,8 @@ namespace ui {
 // A font by its design name and size in points (fractions such as 8.25 kept), in the
 // face that stands in for that name (faceFor).
 QFont designFont(const QString& family, qreal points, bool bold = false, bool italic = false);
+// The same in a face already found; unlike designFont, safe on any thread.
+QFont fontInFace(const QString& face, qreal points, bool bold = false, bool italic = false);
 
 // The face for a design font name: the name itself where the machine has that family,
 // else its metric-compatible stand-in when that is installed, else the name (left to

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -151,6 +152,8 @@ void Window::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         surfaceStale_ = true;
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange)
+        cornerAhead_ = {};
     if (event->type() == QEvent::LanguageChange)
         retranslate();
 }
@@ -176,30 +179,52 @@ std::vector<QRgb> Window::rowColours(const QImage& image)
     return rows;
 }
 
-std::optional<QRgb> Window::plainColour() const
-{
-    if (rowColours_.empty()
-        || !std::all_of(rowColours_.begin(), rowColours_.end(), [&](QRgb c) { return c == rowColours_.front(); }))
-        return std::nullopt;
-    return rowColours_.front();
-}
-
-bool Window::fillRows(QPainter& painter)
+bool Window::fillRows(QPainter& painter, int width, const std::vector<QRgb>& rows)
 {
     // Unscaled, a row of the surface is a row of the screen. Scaled, the copy stays: it
     // is the one that says which screen row shows which surface row, and on a large
     // window Qt spreads it over threads, quicker than filling the rows on this one.
-    if (painter.device()->devicePixelRatioF() != 1)
+    if (rows.empty() || painter.device()->devicePixelRatioF() != 1)
         return false;
-    const int rows = static_cast<int>(rowColours_.size());
-    for (int y = 0; y < rows;) {
-        const QRgb colour = rowColours_[static_cast<std::size_t>(y)];
+    const int count = static_cast<int>(rows.size());
+    for (int y = 0; y < count;) {
+        const QRgb colour = rows[static_cast<std::size_t>(y)];
         int end = y + 1;
-        while (end < rows && rowColours_[static_cast<std::size_t>(end)] == colour)
+        while (end < count && rows[static_cast<std::size_t>(end)] == colour)
             ++end;
-        painter.fillRect(QRect(0, y, surface_.width(), end - y), QColor::fromRgb(colour));
+        painter.fillRect(QRect(0, y, width, end - y), QColor::fromRgb(colour));
         y = end;
     }
+    return true;
+}
+
+void Window::showSurface(QPainter& painter, const Surface& surface, const std::vector<QRgb>& rows)
+{
+    // A surface of one colour (most pages draw nothing of their own) is a plain fill. A
+    // surface of rows of one colour each (the title's bands) is filled row by row where
+    // that gives the same pixels sooner: a copy of the whole surface starts helper
+    // threads, which cost the title's first paint more than the copy itself.
+    const bool plain =
+        !rows.empty() && std::all_of(rows.begin(), rows.end(), [&](QRgb c) { return c == rows.front(); });
+    if (plain)
+        painter.fillRect(QRect(0, 0, surface.width(), surface.height()), QColor::fromRgb(rows.front()));
+    else if (!fillRows(painter, surface.width(), rows))
+        painter.drawImage(0, 0, surface.image());
+}
+
+bool Window::showCornerAhead(QPainter& painter)
+{
+    if (!cornerAhead_.valid())
+        return false;
+    const QImage corner = cornerAhead_.get();
+    cornerAhead_ = {};
+    // The same pixels only on an image of the same density and pixel format.
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (corner.isNull() || !target || target->devType() != QInternal::Image
+        || target->devicePixelRatioF() != corner.devicePixelRatio()
+        || static_cast<const QImage*>(target)->format() != corner.format() || corner.logicalDpiY() != logicalDpiY())
+        return false;
+    painter.drawImage(QPointF(0, 0), corner);
     return true;
 }
 
@@ -228,18 +253,14 @@ void Window::paintEvent(QPaintEvent*)
         rowColours_ = rowColours(surface_.image());
     }
     // The painter is clipped to the dirty region, so only that region is scaled to the
-    // screen's density. A surface of one colour (most pages draw nothing of their own)
-    // is a plain fill.
+    // screen's density.
     QPainter painter(this);
-    // A surface of rows of one colour each (the title's bands) is filled row by row
-    // where that gives the same pixels sooner: a copy of the whole surface starts helper
-    // threads, which cost the title's first paint more than the copy itself.
-    const std::optional<QRgb> plain = plainColour();
-    if (plain && !showingWipe_)
-        painter.fillRect(rect(), QColor::fromRgb(*plain));
-    else if (showingWipe_ || rowColours_.empty() || !fillRows(painter))
+    if (showingWipe_) {
         painter.drawImage(0, 0, surface_.image());
-    if (!showingWipe_)
+        return;
+    }
+    showSurface(painter, surface_, rowColours_);
+    if (!showCornerAhead(painter))
         Form_PaintText(painter);
 }
 

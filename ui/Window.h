@@ -4,10 +4,11 @@
 #include "ui/Surface.h"
 #include "ui/WindowIds.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
+#include <future>
 #include <vector>
 
 class QPainter;
@@ -43,6 +44,12 @@ public:
 
     // The windows a click on this one may open, made ahead while it is shown.
     const std::vector<WinId>& windowsAhead() const { return windowsAhead_; }
+
+    // Shows `surface`, whose rows have the colours `rows` (empty when they are not each
+    // of one colour), as the paint event does; for drawing the surface ahead.
+    static void showSurface(QPainter& painter, const Surface& surface, const std::vector<QRgb>& rows);
+    // The colour of each row, top to bottom, when every row is of one colour; else none.
+    static std::vector<QRgb> rowColours(const QImage& image);
 
 protected:
     WindowRegistry& registry() { return registry_; }
@@ -94,6 +101,14 @@ protected:
     // The size the window will take on screen.
     virtual QSize sizeOnScreen() const { return size(); }
 
+    // The window's own drawing in its top-left corner, the surface and Form_PaintText's
+    // text together, drawn ahead (on another thread, while the window is made and
+    // mapped) at the screen's density. The first paint shows it over the surface in
+    // place of Form_PaintText, which must draw nothing outside it; it is dropped, and
+    // the text drawn as ever, when it was drawn for another density or pixel format, or
+    // when the palette or the language changed before that paint.
+    void setCornerAhead(std::future<QImage> corner) { cornerAhead_ = std::move(corner); }
+
 private:
     friend class WindowRegistry;
     // For a window made ahead: its native window, and its surface and backing store at
@@ -104,12 +119,10 @@ private:
     WindowRegistry& registry_;
     void showWipe();
     bool coveredByLaterWindow() const;
-    // The colour of each row, top to bottom, when every row is of one colour; else none.
-    static std::vector<QRgb> rowColours(const QImage& image);
-    // The surface's one colour, when it has only one.
-    std::optional<QRgb> plainColour() const;
-    // Shows the surface as its rows' colours; false where it cannot.
-    bool fillRows(QPainter& painter);
+    // Shows the surface's rows as their colours; false where it cannot.
+    static bool fillRows(QPainter& painter, int width, const std::vector<QRgb>& rows);
+    // Shows the corner drawn ahead, once; false when there is none fit to show.
+    bool showCornerAhead(QPainter& painter);
 
     Surface surface_;
     std::vector<QRgb> rowColours_;
@@ -121,6 +134,7 @@ private:
     bool returnsFocus_ = false;
     QPointer<QWidget> opener_;
     std::vector<WinId> windowsAhead_;
+    std::future<QImage> cornerAhead_;
 };
 
 }  // namespace ui

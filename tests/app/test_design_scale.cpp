@@ -6,6 +6,7 @@
 #include "app/DesignScale.h"
 
 #include "app/WindowIds.h"
+#include "shell/FrmJudul.h"
 #include "tests/support/CoursewareFixture.h"
 #include "ui/ShrunkDrawing.h"
 #include "ui/Window.h"
@@ -27,6 +28,7 @@ private slots:
     void factorFitsTheDesignIntoTheScreen_data();
     void factorFitsTheDesignIntoTheScreen();
     void titleIsDrawnAtTheScreensScale();
+    void titleDrawnAheadIsTheTitleDrawnInPlace();
     void noteKeepsItsPlaceOnTheScaledDesign();
 };
 
@@ -143,6 +145,34 @@ void TestDesignScale::titleIsDrawnAtTheScreensScale()
     }
     const QColor corner = shot.pixelColor((QPointF(title->width() - 8, 20) * expected).toPoint());
     QVERIFY2(corner.blue() > 200 && corner.red() < 40 && corner.green() < 40, qPrintable(corner.name()));
+}
+
+void TestDesignScale::titleDrawnAheadIsTheTitleDrawnInPlace()
+{
+    // The title's corner (its bands and its large text) is drawn on a thread while the
+    // window is made; its first paint shows that drawing, every later one draws it in
+    // place. Both are the same to the pixel, in the pixel format of the screen's
+    // backing store.
+    CoursewareFixture f;
+    shell::FrmJudul title(f.program());
+    const qreal ratio = title.devicePixelRatioF();
+    const auto paint = [&] {
+        QImage image((QSizeF(title.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::red);
+        title.render(&image);
+        return image;
+    };
+    const QImage first = paint();
+    const QImage later = paint();
+    QCOMPARE(first.size(), later.size());
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            QVERIFY2(first.pixel(x, y) == later.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2): %3 at first, %4 later")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(QColor(first.pixel(x, y)).name(), QColor(later.pixel(x, y)).name())));
 }
 
 void TestDesignScale::noteKeepsItsPlaceOnTheScaledDesign()
