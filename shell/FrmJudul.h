@@ -19,6 +19,10 @@ public:
     explicit FrmJudul(Program& program);
     ~FrmJudul() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void setLooks();
     void Form_Load();
@@ -42,6 +46,9 @@ private:
 
     std::unique_ptr<Ui::FrmJudul> ui_;
     bool pagesBehindStarted_ = false;
+    bool firstShown_ = false;
+    // The first exposure, held until the events that came with it are handled.
+    std::unique_ptr<QEvent> firstExposure_;
 };
 
 }  // namespace shell
