@@ -45,23 +45,14 @@ bool qtWillUseX11AsIs(int argc, char** argv)
     return !qEnvironmentVariableIsEmpty("DISPLAY");
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name)
-{
-    auto r =
-        reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // Xft.dpi in the resource database sets Qt's logical DPI; only 96 (or none) keeps one
 // device-independent pixel per screen pixel.
-bool dpiIsTheDefault(xcb_connection_t* c, xcb_window_t root)
+bool dpiIsTheDefault(const xcb_get_property_reply_t* resourceManager)
 {
-    auto r = reply(xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16), nullptr));
-    if (!r)
+    if (!resourceManager)
         return true;
-    const QByteArray resources(static_cast<const char*>(xcb_get_property_value(r.get())),
-                               xcb_get_property_value_length(r.get()));
+    const QByteArray resources(static_cast<const char*>(xcb_get_property_value(resourceManager)),
+                               xcb_get_property_value_length(resourceManager));
     for (const QByteArray& line : resources.split('\n')) {
         if (!line.startsWith("Xft.dpi:"))
             continue;
@@ -70,16 +61,14 @@ bool dpiIsTheDefault(xcb_connection_t* c, xcb_window_t root)
     return true;
 }
 
-std::optional<QRect> primaryMonitor(xcb_connection_t* c, xcb_window_t root)
+std::optional<QRect> primaryMonitor(const xcb_randr_query_version_reply_t* version,
+                                    xcb_randr_get_monitors_reply_t* monitors)
 {
-    auto version = reply(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr));
-    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5))
-        return std::nullopt;
-    auto monitors = reply(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, root, 1), nullptr));
-    if (!monitors)
+    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5)
+        || !monitors)
         return std::nullopt;
     std::optional<QRect> first;
-    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(monitors); it.rem; xcb_randr_monitor_info_next(&it)) {
         const QRect geometry(it.data->x, it.data->y, it.data->width, it.data->height);
         if (it.data->primary)
             return geometry;
@@ -89,17 +78,11 @@ std::optional<QRect> primaryMonitor(xcb_connection_t* c, xcb_window_t root)
     return first;
 }
 
-QRect workArea(xcb_connection_t* c, const xcb_screen_t& screen)
+QRect workArea(const xcb_get_property_reply_t* r, const xcb_screen_t& screen)
 {
-    const xcb_atom_t netWorkArea = atom(c, "_NET_WORKAREA");
-    if (netWorkArea != XCB_ATOM_NONE) {
-        auto r = reply(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, screen.root, netWorkArea, XCB_ATOM_CARDINAL, 0, 1024), nullptr));
-        if (r && r->type == XCB_ATOM_CARDINAL && r->format == 32 && xcb_get_property_value_length(r.get()) >= 16) {
-            const auto* g = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
-            return QRect(
-                static_cast<int>(g[0]), static_cast<int>(g[1]), static_cast<int>(g[2]), static_cast<int>(g[3]));
-        }
+    if (r && r->type == XCB_ATOM_CARDINAL && r->format == 32 && xcb_get_property_value_length(r) >= 16) {
+        const auto* g = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        return QRect(static_cast<int>(g[0]), static_cast<int>(g[1]), static_cast<int>(g[2]), static_cast<int>(g[3]));
     }
     return QRect(0, 0, screen.width_in_pixels, screen.height_in_pixels);
 }
@@ -122,12 +105,33 @@ std::optional<QSize> x11AvailableSize(int argc, char** argv)
     if (!screens.rem)
         return std::nullopt;
     const xcb_screen_t& screen = *screens.data;
-    if (!dpiIsTheDefault(c, screen.root))
+    // The questions go out before their answers are awaited: a start waits for two or
+    // three round trips to the server instead of six.
+    xcb_prefetch_extension_data(c, &xcb_randr_id);
+    static const char kWorkArea[] = "_NET_WORKAREA";
+    const auto atomCookie = xcb_intern_atom(c, 1, sizeof kWorkArea - 1, kWorkArea);
+    const auto resourcesCookie =
+        xcb_get_property(c, 0, screen.root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, 1 << 16);
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+    if (!randr || !randr->present)
         return std::nullopt;
-    const std::optional<QRect> monitor = primaryMonitor(c, screen.root);
+    const auto versionCookie = xcb_randr_query_version(c, 1, 5);
+    const auto monitorsCookie = xcb_randr_get_monitors(c, screen.root, 1);
+    auto atomReply = reply(xcb_intern_atom_reply(c, atomCookie, nullptr));
+    const xcb_atom_t netWorkArea = atomReply ? atomReply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::optional<xcb_get_property_cookie_t> areaCookie;
+    if (netWorkArea != XCB_ATOM_NONE)
+        areaCookie = xcb_get_property(c, 0, screen.root, netWorkArea, XCB_ATOM_CARDINAL, 0, 1024);
+    auto resources = reply(xcb_get_property_reply(c, resourcesCookie, nullptr));
+    auto version = reply(xcb_randr_query_version_reply(c, versionCookie, nullptr));
+    auto monitors = reply(xcb_randr_get_monitors_reply(c, monitorsCookie, nullptr));
+    auto area = reply(areaCookie ? xcb_get_property_reply(c, *areaCookie, nullptr) : nullptr);
+    if (!dpiIsTheDefault(resources.get()))
+        return std::nullopt;
+    const std::optional<QRect> monitor = primaryMonitor(version.get(), monitors.get());
     if (!monitor)
         return std::nullopt;
-    const QRect available = *monitor & workArea(c, screen);
+    const QRect available = *monitor & workArea(area.get(), screen);
     return (available.isEmpty() ? *monitor : available).size();
 }
 
