@@ -12,10 +12,13 @@ const QString kSuffix = QStringLiteral(".qm");
 
 QStringList compiledLanguages()
 {
+    // Filtered by hand: a name filter is a regular expression compiled on each call,
+    // which the title's start would wait for.
     QStringList codes;
     const QDir folder(QStringLiteral(":/i18n"));
-    for (const QString& file : folder.entryList({kPrefix + u'*' + kSuffix}, QDir::Files, QDir::Name))
-        codes << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
+    for (const QString& file : folder.entryList(QDir::Files, QDir::Name))
+        if (file.size() > kPrefix.size() + kSuffix.size() && file.startsWith(kPrefix) && file.endsWith(kSuffix))
+            codes << file.mid(kPrefix.size(), file.size() - kPrefix.size() - kSuffix.size());
     return codes;
 }
 
