@@ -54,6 +54,11 @@ int main(int argc, char* argv[])
         [&] { return bench::screenCentre(bare.word()); },
         nullptr,
         [&] { bare.hide(); });
+    // The test's clock counts on beside the question pages; its tens of seconds and
+    // minutes change between the trials.
+    const auto clock = [&] {
+        return std::vector<QRect>{bench::screenArea(courseware.control(win::FrmIsi5, "TimeDisp"))};
+    };
     for (int question : {1, 5, 9, 12, 15}) {
         const std::string name = "question " + std::to_string(question);
         const auto target = [&, question] { return bench::screenCentre(label(question)); };
@@ -67,6 +72,7 @@ int main(int argc, char* argv[])
             target,
             nullptr,
             closeQuestions);
+        scenarios.back().changingByThemselves = clock;
         scenarios.emplace_back(
             name + ", again",
             "bare note",
@@ -80,6 +86,7 @@ int main(int argc, char* argv[])
             target,
             nullptr,
             closeQuestions);
+        scenarios.back().changingByThemselves = clock;
     }
     return harness.run(scenarios, "question pages");
 }
