@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Question pages as a learner sees them: a click on a question's label on the test page,
 // until the X server shows the question page's final pixels, the first time (the page
-// is made from its form, its path pictures run through the simulation model) and again;
-// next to a plain Qt program that makes and shows a small text window on a click,
-// interleaved in one run. It prints figures and never fails on them.
+// is made from its form, its path pictures run through the simulation model) and again
+// (it was on screen and hidden since); next to a plain Qt program that makes and shows
+// a small text window on a click, interleaved in one run. It prints figures and never
+// fails on them.
 //
 // Run on an X server with a window manager, e.g.:
 //   Xvfb :9 -screen 0 1920x1080x24 & DISPLAY=:9 openbox &
@@ -14,6 +15,11 @@
 #include "bench/Harness.h"
 #include "bench/Trials.h"
 #include "ui/LinkLabel.h"
+#include "ui/Window.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
 
 #include <string>
 
@@ -27,6 +33,28 @@ const ui::WinId kQuestionPages[] = {
     win::FrmIsi51h, win::FrmIsi51j, win::FrmIsi51k, win::FrmIsi51l, win::FrmIsi51p, win::FrmIsi51q,
 };
 // clang-format on
+
+// Hides the open question pages once they are on screen, as a learner hides a page
+// read (a click on its background). Hidden in the handler that showed them, they would
+// be hidden before the window manager had mapped them, which no learner sees.
+void hideOnceOnScreen(ui::WindowRegistry& windows)
+{
+    auto* poll = new QTimer(&windows);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [&windows, poll, waited] {
+        for (ui::WinId id : kQuestionPages) {
+            const ui::Window* page = windows.find(id);
+            const bool onScreen = !page || !page->isVisible() || page->windowHandle()->isExposed();
+            if (!onScreen && waited.elapsed() < 200)
+                return;
+        }
+        for (ui::WinId id : kQuestionPages)
+            windows.hide(id);
+        poll->deleteLater();
+    });
+    poll->start(2);
+}
 
 }  // namespace
 
@@ -80,8 +108,7 @@ int main(int argc, char* argv[])
                 closeQuestions();
                 windows.show(win::FrmIsi5);
                 emit static_cast<ui::LinkLabel*>(label(question))->clicked();
-                for (ui::WinId id : kQuestionPages)
-                    windows.hide(id);
+                hideOnceOnScreen(windows);
             },
             target,
             nullptr,
