@@ -65,7 +65,7 @@ void Trials::prepare(Scenario& s)
 {
     onGui(s.setUp);
     // The window manager places and maximizes a window after it is shown.
-    sleepMs(250);
+    sleepMs(std::max(0.0, s.readMs - 150));
     if (s.target) {
         QPoint at;
         onGui([&] { at = s.target(); });

@@ -46,6 +46,8 @@ struct Scenario {
     // Window thread, after the set-up: the screen areas that change by themselves, more
     // slowly than the look is learnt (a clock), so they are no part of the final look.
     std::function<std::vector<QRect>()> changingByThemselves;
+    // How long the learner looks at the set-up before the click (at least 150 ms).
+    double readMs = 400;
     XScreen::Probes probes;
     std::vector<double> ms, cpuMs;
     int lost = 0;  // trials whose final look never came

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Question pages as a learner sees them: a click on a question's label on the test page,
-// until the X server shows the question page's final pixels, the first time (the page
-// is made from its form, its path pictures run through the simulation model) and again
-// (it was on screen and hidden since); next to a plain Qt program that makes and shows
-// a small text window on a click, interleaved in one run. It prints figures and never
-// fails on them.
+// until the X server shows the question page's final pixels: the first time, after the
+// test page was read for a second; the first time, at once on a test page just shown
+// (the page is made at the click from its form, its path pictures run through the
+// simulation model); and again (it was on screen and hidden since). Next to a plain Qt
+// program that makes and shows a small text window on a click, interleaved in one run.
+// It prints figures and never fails on them.
 //
 // Run on an X server with a window manager, e.g.:
 //   Xvfb :9 -screen 0 1920x1080x24 & DISPLAY=:9 openbox &
@@ -87,9 +88,19 @@ int main(int argc, char* argv[])
     const auto clock = [&] {
         return std::vector<QRect>{bench::screenArea(courseware.control(win::FrmIsi5, "TimeDisp"))};
     };
+    // The test page on top as a learner sees it right after it appeared: what it makes
+    // ahead comes a little later.
+    const auto justShown = [&] {
+        closeQuestions();
+        ui::Window* test = windows.window(win::FrmIsi5);
+        test->show();
+        test->raise();
+        test->activateWindow();
+    };
     for (int question : {1, 5, 9, 12, 15}) {
         const std::string name = "question " + std::to_string(question);
         const auto target = [&, question] { return bench::screenCentre(label(question)); };
+        // A question's first click, the test page read for a second.
         scenarios.emplace_back(
             name + ", first",
             "bare note",
@@ -100,7 +111,9 @@ int main(int argc, char* argv[])
             target,
             nullptr,
             closeQuestions);
-        scenarios.back().changingByThemselves = clock;
+        scenarios.back().readMs = 1000;
+        // A click at once on the test page just shown: the page is made at the click.
+        scenarios.emplace_back(name + ", at once", "bare note", justShown, target, nullptr, closeQuestions);
         scenarios.emplace_back(
             name + ", again",
             "bare note",
@@ -113,7 +126,10 @@ int main(int argc, char* argv[])
             target,
             nullptr,
             closeQuestions);
-        scenarios.back().changingByThemselves = clock;
+        scenarios.back().readMs = 1000;
     }
+    for (bench::Scenario& s : scenarios)
+        if (s.name != "bare note")
+            s.changingByThemselves = clock;
     return harness.run(scenarios, "question pages");
 }
