@@ -33,6 +33,13 @@ QPoint screenCentre(const QWidget* w)
     return at.toPoint();
 }
 
+QRect screenArea(const QWidget* w)
+{
+    const QRectF area(QPointF(w->mapToGlobal(QPoint(0, 0))) * w->devicePixelRatioF(),
+                      QSizeF(w->size()) * w->devicePixelRatioF());
+    return area.toAlignedRect();
+}
+
 void Trials::trigger(Scenario& s)
 {
     if (s.target) {
@@ -58,7 +65,7 @@ void Trials::prepare(Scenario& s)
 {
     onGui(s.setUp);
     // The window manager places and maximizes a window after it is shown.
-    sleepMs(250);
+    sleepMs(std::max(0.0, s.readMs - 150));
     if (s.target) {
         QPoint at;
         onGui([&] { at = s.target(); });
@@ -70,12 +77,15 @@ void Trials::prepare(Scenario& s)
 bool Trials::learn(Scenario& s)
 {
     prepare(s);
+    std::vector<QRect> leftOut;
+    if (s.changingByThemselves)
+        onGui([&] { leftOut = s.changingByThemselves(); });
     sleepMs(300);
     const QImage before = screen_.grab();
     trigger(s);
     sleepMs(800);
     const std::vector<QImage> finals = screen_.steadyGrabs();
-    s.probes = XScreen::probesFor(before, finals);
+    s.probes = XScreen::probesFor(before, finals, 160, leftOut);
     if (std::getenv("BENCH_DEBUG"))
         finals.front().save(debugImagePath("learn", s.name));
     onGui(s.tearDown);
@@ -97,17 +107,19 @@ bool Trials::run(Scenario& s)
     const std::int64_t t0 = monotonicNs();
     trigger(s);
     const std::int64_t t1 = screen_.waitFor(s.probes);
+    // What the screen shows when the final look never came, before the tear-down takes
+    // the window away.
+    const QImage missed = t1 ? QImage() : screen_.grab();
     sleepMs(300);
     const double cpu1 = threadCpuMs(guiClock_);
     onGui(s.tearDown);
     sleepMs(200);
     if (!t1) {
         int wrong = 0;
-        const QImage now = screen_.grab();
         if (std::getenv("BENCH_DEBUG"))
-            now.save(debugImagePath("fail", s.name));
+            missed.save(debugImagePath("fail", s.name));
         for (const XScreen::Probe& p : s.probes)
-            wrong += (now.pixel(p.at) & 0xffffff) != (p.colour & 0xffffff);
+            wrong += (missed.pixel(p.at) & 0xffffff) != (p.colour & 0xffffff);
         std::fprintf(stderr,
                      "%s: the final look never came (%d of %zu pixels differ)\n",
                      s.name.c_str(),

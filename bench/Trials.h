@@ -4,6 +4,7 @@
 #include "bench/XScreen.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <ctime>
 #include <functional>
@@ -18,8 +19,9 @@ namespace bench {
 // Runs `f` on the window thread and waits for it; posts `f` there without waiting.
 void onGui(const std::function<void()>& f);
 void postGui(std::function<void()> f);
-// Where the centre of `w` is on the X server's screen, in its pixels.
+// Where the centre of `w` is on the X server's screen, in its pixels; the area it covers there.
 QPoint screenCentre(const QWidget* w);
+QRect screenArea(const QWidget* w);
 
 // One thing a learner does and waits for: the state before it, then a click at
 // `target` (or, without one, `act` posted to the window thread), measured until the
@@ -41,6 +43,11 @@ struct Scenario {
     std::function<QPoint()> target;  // window thread; empty: `act` instead of a click
     std::function<void()> act;  // window thread
     std::function<void()> tearDown;  // window thread
+    // Window thread, after the set-up: the screen areas that change by themselves, more
+    // slowly than the look is learnt (a clock), so they are no part of the final look.
+    std::function<std::vector<QRect>()> changingByThemselves;
+    // How long the learner looks at the set-up before the click (at least 150 ms).
+    double readMs = 400;
     XScreen::Probes probes;
     std::vector<double> ms, cpuMs;
     int lost = 0;  // trials whose final look never came

@@ -124,13 +124,15 @@ std::vector<QRgb> XScreen::read(const Probes& probes) const
     return colours;
 }
 
-XScreen::Probes XScreen::probesFor(const QImage& before, const std::vector<QImage>& finals, int count)
+XScreen::Probes XScreen::probesFor(const QImage& before, const std::vector<QImage>& finals, int count,
+                                   const std::vector<QRect>& leftOut)
 {
     const QImage& final = finals.front();
     const auto steady = [&](int x, int y) {
-        return std::all_of(finals.begin(), finals.end(), [&](const QImage& f) {
-            return sameColour(f.pixel(x, y), final.pixel(x, y));
-        });
+        return std::none_of(leftOut.begin(), leftOut.end(), [&](const QRect& r) { return r.contains(x, y); })
+            && std::all_of(finals.begin(), finals.end(), [&](const QImage& f) {
+                   return sameColour(f.pixel(x, y), final.pixel(x, y));
+               });
     };
     std::vector<QPoint> changed;
     for (int y = 0; y < final.height(); ++y)

@@ -45,8 +45,10 @@ public:
 
     // The pixels that tell `final` from `before` (at most `count`, spread over them) and
     // a coarse grid over the whole of it, leaving out whatever changes between the
-    // grabs in `finals` (a blinking cursor, a clock).
-    static Probes probesFor(const QImage& before, const std::vector<QImage>& finals, int count = 160);
+    // grabs in `finals` (a blinking cursor, a clock's seconds) and the areas `leftOut`
+    // (what changes more slowly by itself: a clock's tens of seconds and minutes).
+    static Probes probesFor(const QImage& before, const std::vector<QImage>& finals, int count = 160,
+                            const std::vector<QRect>& leftOut = {});
     // The steady look of the screen now: grabs spread over 1.2 s (a cursor blinks twice).
     std::vector<QImage> steadyGrabs() const;
 

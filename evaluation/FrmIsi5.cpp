@@ -63,6 +63,10 @@ FrmIsi5::FrmIsi5(shell::Program& program)
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmIsi5::ComPgUp_Click);
     useReadingOrder();
 
+    // The question pages are made while the learner reads the test page, in the order of
+    // their questions, so a question's first click shows its page as fast as a second one.
+    setWindowsAhead(pagesInQuestionOrder());
+
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &FrmIsi5::Timer1_Timer);

@@ -43,13 +43,20 @@ inline std::vector<model::AnswerTable::Key> keysOn(ui::WinId page)
     return keys;
 }
 
-// Each question page once, in the order of their ids.
-inline std::vector<ui::WinId> questionPages()
+// Each question page once, in the order of their first questions.
+inline std::vector<ui::WinId> pagesInQuestionOrder()
 {
     std::vector<ui::WinId> pages;
     for (const QuestionKey& key : kQuestionKeys)
         if (std::find(pages.begin(), pages.end(), key.page) == pages.end())
             pages.push_back(key.page);
+    return pages;
+}
+
+// Each question page once, in the order of their ids.
+inline std::vector<ui::WinId> questionPages()
+{
+    std::vector<ui::WinId> pages = pagesInQuestionOrder();
     std::sort(pages.begin(), pages.end());
     return pages;
 }

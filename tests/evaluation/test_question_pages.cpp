@@ -6,7 +6,11 @@
 #include "app/WindowIds.h"
 #include "ui/Platform.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include <algorithm>
+#include <map>
 #include <vector>
 
 using namespace testing;
@@ -50,6 +54,7 @@ private slots:
     void trajectorySetups_data();
     void trajectorySetups();
     void trajectoryPageShowsEachQuestionsOwnAnswer();
+    void pagesMadeWhileTheTestIsReadShowAndAnswerTheirQuestions();
     void onlyTheClickedQuestionLabelIsCyan();
     void pageBackgroundHidesThePageButFigureSignsDoNothing();
     void piSignsAreShownAndChooseTheirOption();
@@ -243,6 +248,45 @@ void TestQuestionPages::trajectoryPageShowsEachQuestionsOwnAnswer()
     openQuestion(f, 3);
     QCOMPARE(ground(f.control(a, "LabOP_2")), kGreen);
     QCOMPARE(ground(f.control(a, "LabOP_0")), kWhite);
+}
+
+void TestQuestionPages::pagesMadeWhileTheTestIsReadShowAndAnswerTheirQuestions()
+{
+    CoursewareFixture f;
+    f.start();
+    openTest(f);
+    // While the learner reads the test page every question page is made, and none shows.
+    std::map<WinId, QPointer<QWidget>> made;
+    const auto madeAhead = [&] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (const QuestionKey& key : kKeys) {
+            const auto it = std::find_if(windows.begin(), windows.end(), [&](const QWidget* w) {
+                return w->objectName() == f.windows().nameOf(key.page);
+            });
+            if (it == windows.end())
+                return false;
+            made[key.page] = *it;
+        }
+        return true;
+    };
+    QTRY_VERIFY(madeAhead());
+    for (const auto& [page, window] : made) {
+        QVERIFY(!window->isVisible());
+        QCOMPARE(f.windows().find(page), nullptr);
+    }
+    // Each question's click shows the page made for it, in its place, as that question,
+    // and it answers for that question.
+    for (const QuestionKey& key : kKeys) {
+        chooseOption(f, key.question, key.right);
+        QCOMPARE(f.windows().find(key.page), made[key.page].data());
+        QVERIFY(f.isShown(key.page));
+        QCOMPARE(made[key.page]->frameGeometry().topLeft(), QPoint(80, 74));
+        QCOMPARE(made[key.page]->windowTitle(), QStringLiteral("Soal %1").arg(key.question));
+        QVERIFY2(f.program().answers().SoalBenar(key.question), qPrintable(QString::number(key.question)));
+        QCOMPARE(ground(f.control(key.page, name("LabOP_", key.right))), kGreen);
+    }
+    QCOMPARE(f.platform().beeps, 0);
+    QCOMPARE(f.control<QLabel>(courseware::win::FrmIsi51a, "Text2")->text(), QStringLiteral("( Bz = medan magnet )"));
 }
 
 void TestQuestionPages::onlyTheClickedQuestionLabelIsCyan()
