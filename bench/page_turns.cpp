@@ -23,16 +23,31 @@ namespace {
 
 namespace win = courseware::win;
 
-// One page of the plain program: a paragraph and a button in the bottom right corner.
+// One page of the plain program: a paragraph and a button in the bottom right corner;
+// with `links`, also as many underlined red words in a column and a caption beside
+// each, as on the test page, whose 20 questions and their captions make most of its
+// 32 controls.
 class BarePage : public QWidget {
 public:
-    BarePage(const QString& caption, const QString& paragraph)
+    BarePage(const QString& caption, const QString& paragraph, int links = 0)
         : text_(new QLabel(this)),
           button_(new QPushButton(caption, this))
     {
         text_->setWordWrap(true);
-        text_->setText(paragraph.repeated(6));
+        text_->setText(paragraph.repeated(links ? 1 : 6));
         button_->resize(80, 30);
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        QPalette red = palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        for (int i = 0; i < links; ++i) {
+            auto* link = new QLabel(QStringLiteral("Soal %1").arg(i + 1), this);
+            link->setFont(underlined);
+            link->setPalette(red);
+            link->move(25, 100 + 16 * i);
+            auto* words = new QLabel(QStringLiteral("Lintasan partikel bermuatan nomor %1").arg(i + 1), this);
+            words->move(100, 100 + 16 * i);
+        }
     }
     QPushButton* button() const { return button_; }
 
@@ -67,9 +82,11 @@ int main(int argc, char* argv[])
     };
     std::unique_ptr<BarePage> bare;
     int bareShown = 0;
+    bool bareToTest = false;  // page A turns to a page with as many controls as the test page
     std::function<void(int)> bareTurnTo = [&](int which) {
-        auto next =
-            std::make_unique<BarePage>(which ? QStringLiteral("Kembali") : QStringLiteral("Lanjut"), paragraphs[which]);
+        const bool test = which == 1 && bareToTest;
+        auto next = std::make_unique<BarePage>(
+            which ? QStringLiteral("Kembali") : QStringLiteral("Lanjut"), paragraphs[which], test ? 20 : 0);
         QObject::connect(next->button(), &QPushButton::clicked, next.get(), [&, which] { bareTurnTo(1 - which); });
         next->showMaximized();
         next->raise();
@@ -85,7 +102,10 @@ int main(int argc, char* argv[])
         };
     };
     const auto bareButton = [&] { return bench::screenCentre(bare->button()); };
-    const auto bareOff = [&] { bare.reset(); };
+    const auto bareOff = [&] {
+        bare.reset();
+        bareToTest = false;
+    };
     const auto lessonsOff = [&] {
         for (ui::WinId id : {win::FrmIsi1, win::FrmIsi2, win::FrmIsi3, win::FrmIsi5})
             windows.close(id);
@@ -133,6 +153,15 @@ int main(int argc, char* argv[])
          at(win::FrmIsi3, "ComPgDn"),
          {},
          [] {}},
+        {"bare page A -> test (made)",
+         "",
+         [&] {
+             bareOn(0)();
+             bareToTest = true;
+         },
+         bareButton,
+         {},
+         bareOff},
         {"lesson page 3 -> 4 (made)",
          "bare page A -> B (made)",
          [&] {

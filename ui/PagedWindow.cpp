@@ -53,6 +53,13 @@ QSize PagedWindow::sizeOnScreen() const
     return lastMaximized().isValid() ? lastMaximized() : size();
 }
 
+void PagedWindow::resizeForScreen(QSize size)
+{
+    if (!formSize_.isValid())
+        formSize_ = this->size();
+    Window::resizeForScreen(size);
+}
+
 void PagedWindow::paintEvent(QPaintEvent* event)
 {
     layoutButtonRow();

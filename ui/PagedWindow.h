@@ -37,6 +37,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     // Maximized as the pages before it were.
     QSize sizeOnScreen() const override;
+    void resizeForScreen(QSize size) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -122,7 +122,10 @@ bool Window::coveredByLaterWindow() const
 
 void Window::prepareForScreen()
 {
+    // Mapped at the size the window manager gives it, the window is laid out, painted
+    // and exposed once, not at its form's size first.
     const QSize size = sizeOnScreen();
+    resizeForScreen(size);
     const QRgb background = palette().color(backgroundRole()).rgb();
     surface_.resize(size.width(), size.height(), background);
     create();

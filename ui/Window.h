@@ -91,8 +91,9 @@ protected:
     // Runs once the window is open, at once after it is made or when the registry takes
     // it from the windows made ahead: what a window starts (a clock) starts here.
     virtual void opened() { }
-    // The size the window will take on screen.
+    // The size the window will take on screen, and the window given it ahead of its show.
     virtual QSize sizeOnScreen() const { return size(); }
+    virtual void resizeForScreen(QSize size) { resize(size); }
 
 private:
     friend class WindowRegistry;
