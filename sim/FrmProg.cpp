@@ -717,6 +717,7 @@ void FrmProg::ComDemo_Click()
     // The timer runs exactly while the simulation does.
     if (sim_.running()) {
         Timer1->stop();
+        ui_->DrawBg->settle();
         setDemoCaption(QT_TR_NOOP("Start Demo"));
         run_.stop();
     } else {
@@ -752,10 +753,12 @@ bool FrmProg::runPass()
 void FrmProg::repaintChanged()
 {
     refreshBesaran();
-    if (changed_.isEmpty())
-        return;
-    ui_->DrawBg->repaintSurfaceRect(changed_);
+    if (!changed_.isEmpty())
+        ui_->DrawBg->repaintSurfaceRect(changed_);
     changed_ = {};
+    // After the run's last frame Qt's buffer catches up with what the frames sent.
+    if (!Timer1->isActive())
+        ui_->DrawBg->settle();
 }
 
 void FrmProg::ComCls_Click()

@@ -24,7 +24,7 @@ void SurfaceView::setSource(const Surface* surface, QPoint offset)
 void SurfaceView::repaintSurfaceRect(const QRect& surfaceRect)
 {
     if (!surfaceRect.isEmpty() && surface_)
-        repaint(logicalPixels(surfaceRect, surface_->devicePixelRatio()).translated(-offset_));
+        frame_.repaint(logicalPixels(surfaceRect, surface_->devicePixelRatio()).translated(-offset_));
 }
 
 void SurfaceView::setAcceptedFormat(const QString& mimeType)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/DirectFrame.h"
 #include "ui/Surface.h"
 
 #include <QPoint>
@@ -22,8 +23,11 @@ public:
     void setSource(const Surface* surface, QPoint offset);
     // Repaints the part of the view that shows the surface's rectangle `surfaceRect`
     // (surface pixels) now, not from the event loop: a run's frame reaches the screen within the tick that
-    // drew it, without another wake-up.
+    // drew it, without another wake-up, and on X11 without waiting for the server (DirectFrame).
     void repaintSurfaceRect(const QRect& surfaceRect);
+    // After the last of such repaints: Qt's window buffer is brought up to date.
+    void settle() { frame_.settle(); }
+    DirectFrame& frame() { return frame_; }
 
     // Drops of data in this format are accepted; others are refused.
     void setAcceptedFormat(const QString& mimeType);
@@ -45,6 +49,7 @@ private:
     QPoint offset_;
     QString format_;
     bool pressed_ = false;
+    DirectFrame frame_{this};
 };
 
 }  // namespace ui

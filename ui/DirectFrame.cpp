@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/DirectFrame.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Plain 24-bit colour in 32-bit pixels, in this machine's byte order: a QImage's RGB32.
+bool takesRgb32(xcb_connection_t* c, xcb_window_t window)
+{
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr), &std::free);
+    if (!attributes)
+        return false;
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const bool littleEndian = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
+    if ((setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != littleEndian)
+        return false;
+    int depth = 0;
+    for (auto roots = xcb_setup_roots_iterator(setup); roots.rem && depth == 0; xcb_screen_next(&roots))
+        for (auto d = xcb_screen_allowed_depths_iterator(roots.data); d.rem && depth == 0; xcb_depth_next(&d))
+            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == attributes->visual) {
+                    if (v.data->red_mask == 0xff0000 && v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff)
+                        depth = d.data->depth;
+                    else
+                        depth = -1;
+                    break;
+                }
+    if (depth != 24)
+        return false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == 24)
+            return f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    return false;
+}
+
+}  // namespace
+
+DirectFrame::DirectFrame(QWidget* widget) : QObject(widget), widget_(widget), connection_(x11Connection()) { }
+
+DirectFrame::~DirectFrame()
+{
+    // The connection closes with the application, and the context with it.
+    if (gc_ && connection_ && x11Connection() == connection_)
+        xcb_free_gc(static_cast<xcb_connection_t*>(connection_), gc_);
+}
+
+void DirectFrame::repaint(const QRect& rect)
+{
+    const QRect r = rect & widget_->rect();
+    if (r.isEmpty())
+        return;
+    if (sendDirectly(r))
+        return;
+    widget_->repaint(r);
+}
+
+void DirectFrame::settle()
+{
+    buffer_ = QImage();
+    if (older_.isEmpty())
+        return;
+    widget_->update(older_);
+    older_ = {};
+}
+
+bool DirectFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before Qt shows its buffer again, what it holds there is brought up to date.
+    if (watched == filtered_ && event->type() == QEvent::Expose)
+        settle();
+    return false;
+}
+
+bool DirectFrame::readyFor(std::uintptr_t window)
+{
+    if (window == window_)
+        return usable_;
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    if (gc_)
+        xcb_free_gc(c, gc_);
+    gc_ = 0;
+    window_ = window;
+    usable_ = takesRgb32(c, xcb_window_t(window));
+    if (usable_) {
+        gc_ = xcb_generate_id(c);
+        xcb_create_gc(c, gc_, xcb_window_t(window), 0, nullptr);
+        // Small rectangles only: a large one costs less through Qt's shared memory.
+        maxBytes_ = std::min<std::uint32_t>(xcb_get_maximum_request_length(c) * 4 - 64, 256 * 1024);
+    }
+    return usable_;
+}
+
+bool DirectFrame::coveredAbove(const QRect& inWindow) const
+{
+    const QWidget* top = widget_->window();
+    for (const QWidget* w = widget_; w != top; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && above->isVisible()
+                && QRect(parent->mapTo(top, above->pos()), above->size()).intersects(inWindow))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool DirectFrame::sendDirectly(const QRect& r)
+{
+    // An opaque widget: what lies under it never shows through.
+    if (!enabled_ || !connection_ || !widget_->isVisible() || !widget_->testAttribute(Qt::WA_OpaquePaintEvent))
+        return false;
+    QWidget* top = widget_->window();
+    QWindow* handle = top->windowHandle();
+    if (!handle || !handle->isExposed() || top->isMinimized())
+        return false;
+    const qreal s = widget_->devicePixelRatioF();
+    const QPoint at = widget_->mapTo(top, QPoint());
+    const QRect inWindow = r.translated(at);
+    if (coveredAbove(inWindow) || !readyFor(top->winId()))
+        return false;
+
+    // The device pixels that lie wholly in the widget and cover the rectangle.
+    const auto down = [s](int v) { return static_cast<int>(std::floor(v * s + 1e-9)); };
+    const auto up = [s](int v) { return static_cast<int>(std::ceil(v * s - 1e-9)); };
+    const QRect area(at, widget_->size());
+    const int left = std::max(down(inWindow.left()), up(area.left()));
+    const int topEdge = std::max(down(inWindow.top()), up(area.top()));
+    const int right = std::min(up(inWindow.right() + 1), down(area.right() + 1));
+    const int bottom = std::min(up(inWindow.bottom() + 1), down(area.bottom() + 1));
+    if (right <= left || bottom <= topEdge)
+        return true;
+    if (std::uint32_t(right - left) * std::uint32_t(bottom - topEdge) * 4 > maxBytes_)
+        return false;
+
+    // Drawn where Qt's buffer would have it, on an image the window's size: the same
+    // device pixels under the same clip, down to where a dotted pen's dots fall. One
+    // design pixel wider all round than the rectangle, so every device pixel sent has
+    // been drawn.
+    const QSize device(static_cast<int>(std::lround(top->width() * s)),
+                       static_cast<int>(std::lround(top->height() * s)));
+    if (buffer_.size() != device || buffer_.devicePixelRatio() != s) {
+        buffer_ = QImage(device, QImage::Format_RGB32);
+        buffer_.setDevicePixelRatio(s);
+    }
+    const QRect source = inWindow.adjusted(-1, -1, 1, 1) & area;
+    {
+        QPainter painter(&buffer_);
+        const QRect own = source.translated(-at);
+        widget_->render(&painter, source.topLeft(), QRegion(own), {});
+        // The children in their order, as Qt stacks them.
+        for (QObject* object : widget_->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || !child->isVisible())
+                continue;
+            const QRect part = own & child->geometry();
+            if (!part.isEmpty())
+                child->render(
+                    &painter, part.topLeft() + at, QRegion(part.translated(-child->pos())), QWidget::DrawChildren);
+        }
+    }
+    const QImage sent = buffer_.copy(left, topEdge, right - left, bottom - topEdge);
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    xcb_put_image(c,
+                  XCB_IMAGE_FORMAT_Z_PIXMAP,
+                  xcb_window_t(window_),
+                  gc_,
+                  static_cast<std::uint16_t>(sent.width()),
+                  static_cast<std::uint16_t>(sent.height()),
+                  static_cast<std::int16_t>(left),
+                  static_cast<std::int16_t>(topEdge),
+                  0,
+                  24,
+                  static_cast<std::uint32_t>(sent.sizeInBytes()),
+                  sent.constBits());
+    xcb_flush(c);
+
+    older_ |= r;
+    if (filtered_ != handle) {
+        if (filtered_)
+            filtered_->removeEventFilter(this);
+        filtered_ = handle;
+        handle->installEventFilter(this);
+    }
+    ++direct_;
+    return true;
+}
+
+}  // namespace ui

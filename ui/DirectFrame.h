@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+
+#include <cstdint>
+
+class QWidget;
+class QWindow;
+
+namespace ui {
+
+// Shows a small rectangle of an opaque widget (with its children) on an X11 screen at
+// once: it is painted into an image of the window and its pixels go to the window in one
+// request. Qt's own repaint waits for a round trip to the X server before every paint
+// that overlaps the last one it sent, which for a moving charge is every frame; this
+// does not.
+//
+// What went out this way is older in Qt's window buffer, so before the window is exposed
+// again (and when `settle` is called) Qt repaints it. The image of the window is kept
+// from one rectangle to the next, until `settle`. Anywhere else (another platform, a
+// window format it does not know, a widget above the rectangle, a large rectangle) it
+// is QWidget::repaint.
+class DirectFrame : public QObject {
+public:
+    explicit DirectFrame(QWidget* widget);
+    ~DirectFrame() override;
+
+    // Repaints `rect` (widget coordinates) now.
+    void repaint(const QRect& rect);
+    // Lets Qt repaint what went out past its window buffer.
+    void settle();
+
+    // Off: always Qt's repaint (for tests, to compare).
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // How many rectangles went out directly (for tests).
+    int directCount() const { return direct_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool sendDirectly(const QRect& rect);
+    bool readyFor(std::uintptr_t window);
+    bool coveredAbove(const QRect& inWindow) const;
+
+    QWidget* widget_;
+    void* connection_ = nullptr;  // xcb_connection_t
+    std::uintptr_t window_ = 0;  // the window the checks below were made for
+    bool usable_ = false;
+    std::uint32_t gc_ = 0;
+    std::uint32_t maxBytes_ = 0;
+    QPointer<QWindow> filtered_;
+    QRegion older_;  // widget coordinates
+    QImage buffer_;  // the window, where the rectangles are drawn
+    int direct_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace ui
