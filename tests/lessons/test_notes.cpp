@@ -371,10 +371,7 @@ void TestNotes::demonstration()
 
     QCOMPARE(f.program().caseNumber().value(), arrangement);
     QVERIFY(f.isShown(win::FrmProg));
-    if (fresh)
-        QTRY_VERIFY(running.isNull());
-    else
-        QVERIFY(running);
+    QCOMPARE(running.isNull(), fresh);
     QVERIFY(f.isShown(note));  // the note stays open underneath
 }
 

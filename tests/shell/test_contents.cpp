@@ -188,7 +188,7 @@ void TestContents::demonstrationSetsCaseAndOpensFreshSimulation()
 
     QCOMPARE(f.program().caseNumber().value(), kasus);
     QCOMPARE(madeFor, (QList<int>{1, kasus}));
-    QTRY_VERIFY(first.isNull());
+    QVERIFY(first.isNull());
     QVERIFY(f.isShown(win::FrmProg));
 }
 

@@ -105,8 +105,8 @@ void TestRegistry::closeDestroysAndShowBuildsAfresh()
     windows.close(kNext);
     QCOMPARE(windows.find(kNext), nullptr);
     QVERIFY(!first->isVisible());
-    // Destroyed once the program has been idle a moment.
-    QTRY_VERIFY(first.isNull());
+    settle();
+    QVERIFY(first.isNull());
     windows.show(kNext);
     QVERIFY(windows.isShown(kNext));
 }
@@ -119,7 +119,8 @@ void TestRegistry::windowMayCloseItselfFromItsHandler()
     QPointer<QWidget> first = windows.find(kSelfClosing);
     auto* button = first->findChild<QPushButton*>(QStringLiteral("ComPgDn"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY(first.isNull());
+    settle();
+    QVERIFY(first.isNull());
     QVERIFY(windows.isShown(kSelfClosing));
 }
 
