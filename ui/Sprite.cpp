@@ -13,6 +13,7 @@ void Sprite::start(Surface& target, const Surface& sprite, const Surface& mask, 
     // The only allocation of a run; steps reuse this buffer.
     saved_.resize(w, h);
     saved_.bitBlt(0, 0, w_, h_, target, x_, y_, RasterOp::Copy);
+    unseenStep_ = false;
 }
 
 void Sprite::step(int nx, int ny, bool minimized, const std::function<void(Surface&)>& between,
@@ -21,6 +22,16 @@ void Sprite::step(int nx, int ny, bool minimized, const std::function<void(Surfa
     if (minimized || target_ == nullptr)
         return;
     Surface& target = *target_;
+    if (unseen_) {
+        if (between)
+            between(target);
+        if (processEvents)
+            processEvents();
+        x_ = nx;
+        y_ = ny;
+        unseenStep_ = true;
+        return;
+    }
 
     // Restore before anything else so the old sprite never reaches the saved background.
     target.bitBlt(x_, y_, w_, h_, saved_, 0, 0, RasterOp::Copy);
@@ -34,6 +45,17 @@ void Sprite::step(int nx, int ny, bool minimized, const std::function<void(Surfa
     target.bitBlt(nx, ny, w_, h_, *sprite_, 0, 0, RasterOp::Invert);
     x_ = nx;
     y_ = ny;
+}
+
+void Sprite::settle()
+{
+    if (!unseenStep_ || target_ == nullptr)
+        return;
+    unseenStep_ = false;
+    Surface& target = *target_;
+    saved_.bitBlt(0, 0, w_, h_, target, x_, y_, RasterOp::Copy);
+    target.bitBlt(x_, y_, w_, h_, *mask_, 0, 0, RasterOp::And);
+    target.bitBlt(x_, y_, w_, h_, *sprite_, 0, 0, RasterOp::Invert);
 }
 
 }  // namespace ui

@@ -28,6 +28,12 @@ public:
     void step(int nx, int ny, bool minimized, const std::function<void(Surface&)>& between,
               const std::function<void()>& processEvents);
 
+    // For a picture no one watches being drawn: steps only move the corner and draw
+    // `between`, and settle() then draws the sprite once where it stands, which leaves
+    // the pixels every restore, save and draw of the steps would have left.
+    void setUnseen(bool unseen) { unseen_ = unseen; }
+    void settle();
+
     int x() const { return x_; }
     int y() const { return y_; }
     int width() const { return w_; }
@@ -39,6 +45,8 @@ private:
     const Surface* mask_ = nullptr;
     Surface saved_;
     int w_ = 0, h_ = 0, x_ = 0, y_ = 0;
+    bool unseen_ = false;
+    bool unseenStep_ = false;  // a step since start() that settle() has not drawn yet
 };
 
 }  // namespace ui

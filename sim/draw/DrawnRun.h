@@ -31,6 +31,7 @@ public:
     ui::Surface& surface() { return surface_; }
     const ui::Surface& surface() const { return surface_; }
     const PathPainter& painter() const { return painter_; }
+    PathPainter& painter() { return painter_; }
 
     // The start command's half that starts: the painter takes the surface and the
     // current charge's sprite, then the simulation starts (replay or preparation).

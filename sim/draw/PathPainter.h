@@ -50,6 +50,7 @@ public:
     // Colour of the next shading disc, components limited to 255.
     QRgb shadeColour() const;
     const ui::Sprite& sprite() const { return sprite_; }
+    ui::Sprite& sprite() { return sprite_; }
 
     static constexpr QRgb DotColour = qRgb(0, 0, 0);
     static constexpr QRgb SpokeColour = qRgb(210, 200, 0);

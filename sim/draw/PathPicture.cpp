@@ -56,6 +56,10 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
     const int extra = density == 1 ? 0 : 1;
     const QRect canvasPixels = ui::surfacePixels(QRect(QPoint(), canvas.size()), density);
     surface.resize(canvasPixels.width() + extra, canvasPixels.height() + extra, qRgb(255, 255, 255));
+    // Only the last step of the charge shows in a picture of one run; a later run starts
+    // on the charge the run before left.
+    ui::Sprite& sprite = run.painter().sprite();
+    sprite.setUnseen(options.runs == 1);
     for (int r = 0; r < options.runs; ++r) {
         run.start();
         if (r == 0) {
@@ -64,6 +68,7 @@ PathPicture paintPath(const model::Sliders& sliders, model::PathStyle style, QSi
         }
         for (int pass = 0; pass < options.maxPasses && sim.running(); ++pass)
             run.pass();
+        sprite.settle();
         run.stop();
     }
 

@@ -64,6 +64,9 @@ private slots:
     void spriteOverTheEdgeLeavesTheBackgroundIntact();
     void firstStepPutsBackTheStartCorner();
     void newStartKeepsTheLastSpriteImageAsBackground();
+    void unseenStepsThenSettleLeaveWhatSeenStepsLeave_data();
+    void unseenStepsThenSettleLeaveWhatSeenStepsLeave();
+    void settleWithoutAStepDrawsNothing();
 };
 
 void TestSprite::maskKeepsBackgroundAndSpriteTakesItsColour()
@@ -205,6 +208,43 @@ void TestSprite::newStartKeepsTheLastSpriteImageAsBackground()
         scene.target,
         Colours,
         (QStringList{"......B.", ".r...BkB", "......B.", "........", ".....B..", "....BkB.", ".....B..", "........"}));
+}
+
+void TestSprite::unseenStepsThenSettleLeaveWhatSeenStepsLeave_data()
+{
+    QTest::addColumn<QList<QPoint>>("corners");
+
+    // Each step draws a dot at its corner's middle, as a dotted path does.
+    QTest::addRow("along a line") << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    QTest::addRow("back over its own dots") << QList<QPoint>{{4, 4}, {3, 3}, {4, 3}, {3, 4}, {3, 3}};
+    QTest::addRow("over the edges") << QList<QPoint>{{-2, 3}, {5, -2}, {7, 7}, {1, 6}, {6, 1}};
+    QTest::addRow("one step") << QList<QPoint>{{2, 5}};
+}
+
+void TestSprite::unseenStepsThenSettleLeaveWhatSeenStepsLeave()
+{
+    QFETCH(QList<QPoint>, corners);
+
+    QStringList background = blank(8, 8);
+    background[1][1] = QLatin1Char('g');
+    Scene seen(background);
+    Scene unseen(background);
+    unseen.sprite.setUnseen(true);
+    for (const QPoint corner : corners) {
+        const auto dot = [corner](Surface& s) { s.setPixel(corner.x() + 1, corner.y() + 1, qRgb(255, 0, 0)); };
+        seen.sprite.step(corner.x(), corner.y(), false, dot, {});
+        unseen.sprite.step(corner.x(), corner.y(), false, dot, {});
+    }
+    unseen.sprite.settle();
+    QCOMPARE(unseen.rows(), seen.rows());
+}
+
+void TestSprite::settleWithoutAStepDrawsNothing()
+{
+    Scene scene(blank(6, 6));
+    scene.sprite.setUnseen(true);
+    scene.sprite.settle();
+    COMPARE_PICTURE(scene.target, Colours, blank(6, 6));
 }
 
 QTEST_GUILESS_MAIN(TestSprite)
