@@ -7,10 +7,9 @@ class Program;
 
 namespace app {
 
-// What main() does before the application object exists: finds a session bus started
-// on demand, starts reading the font configuration and connecting to the session bus
-// (once the application has connected to the display), and settles the design's scale
-// for the screen.
+// What main() does before the application object exists: starts reading the font
+// configuration and connecting to the session bus (once the application has connected
+// to the display), and settles the design's scale for the screen.
 void prepareStart(int& argc, char** argv);
 
 // What main() does once the application exists, before the first window: the program

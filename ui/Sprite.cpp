@@ -22,29 +22,20 @@ void Sprite::step(int nx, int ny, bool minimized, const std::function<void(Surfa
     if (minimized || target_ == nullptr)
         return;
     Surface& target = *target_;
-    if (unseen_) {
-        if (between)
-            between(target);
-        if (processEvents)
-            processEvents();
-        x_ = nx;
-        y_ = ny;
-        unseenStep_ = true;
-        return;
-    }
 
     // Restore before anything else so the old sprite never reaches the saved background.
-    target.bitBlt(x_, y_, w_, h_, saved_, 0, 0, RasterOp::Copy);
+    if (!unseen_)
+        target.bitBlt(x_, y_, w_, h_, saved_, 0, 0, RasterOp::Copy);
     if (between)
         between(target);
     if (processEvents)
         processEvents();
-    // Save before the mask and the picture go in, so the new sprite stays out of it too.
-    saved_.bitBlt(0, 0, w_, h_, target, nx, ny, RasterOp::Copy);
-    target.bitBlt(nx, ny, w_, h_, *mask_, 0, 0, RasterOp::And);
-    target.bitBlt(nx, ny, w_, h_, *sprite_, 0, 0, RasterOp::Invert);
     x_ = nx;
     y_ = ny;
+    if (unseen_)
+        unseenStep_ = true;
+    else
+        drawWhereItStands(target);
 }
 
 void Sprite::settle()
@@ -52,7 +43,12 @@ void Sprite::settle()
     if (!unseenStep_ || target_ == nullptr)
         return;
     unseenStep_ = false;
-    Surface& target = *target_;
+    drawWhereItStands(*target_);
+}
+
+void Sprite::drawWhereItStands(Surface& target)
+{
+    // Save before the mask and the picture go in, so the new sprite stays out of it too.
     saved_.bitBlt(0, 0, w_, h_, target, x_, y_, RasterOp::Copy);
     target.bitBlt(x_, y_, w_, h_, *mask_, 0, 0, RasterOp::And);
     target.bitBlt(x_, y_, w_, h_, *sprite_, 0, 0, RasterOp::Invert);

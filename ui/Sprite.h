@@ -40,6 +40,9 @@ public:
     int height() const { return h_; }
 
 private:
+    // Saves the ground under the corner, then draws the sprite there.
+    void drawWhereItStands(Surface& target);
+
     Surface* target_ = nullptr;
     const Surface* sprite_ = nullptr;
     const Surface* mask_ = nullptr;
