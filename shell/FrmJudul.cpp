@@ -138,6 +138,15 @@ FrmJudul::FrmJudul(Program& program)
                               titleLines(),
                               devicePixelRatioF(),
                               logicalDpiY()));
+    // Made to go on screen at once (the program's start), the title is mapped first, at
+    // its form's size and with its caption: the window manager frames and maps it while
+    // the controls are made, and its first paint shows them all.
+    const bool mapFirst = windows().isMakingToShow(id());
+    if (mapFirst) {
+        resize(640, 480);
+        setWindowTitle(QCoreApplication::translate("FrmJudul", "Program Visualisasi 3-D"));
+        show();
+    }
     ui_->setupUi(this);
     setLooks();
     ui::useStandInFaces(*this);
@@ -146,6 +155,11 @@ FrmJudul::FrmJudul(Program& program)
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
     setUpLanguageChoice();
+    formMade_ = true;
+    if (mapFirst) {
+        showControlsMadeLate();
+        Form_Resize();
+    }
 }
 
 FrmJudul::~FrmJudul() = default;
@@ -241,6 +255,9 @@ bool FrmJudul::makeNextPageBehind()
 
 void FrmJudul::Form_Resize()
 {
+    // A title mapped first is resized while its controls are being made.
+    if (!formMade_)
+        return;
     layoutButtonRow();
     // The language choice keeps to the top right corner, its right edge on the button
     // row's, whatever size the window takes.
