@@ -128,25 +128,27 @@ QImage drawTitleCorner(const QString& face, const QStringList& lines, qreal rati
 }  // namespace
 
 FrmJudul::FrmJudul(Program& program)
-    // Before the first paint the window shows blue.
-    : Page(win::FrmJudul, program, {ui::designFont(QStringLiteral("Arial"), 8.25, true), QColor(0, 0, 255)}),
+    // Before the first paint the window shows blue. Its font is set once it is mapped:
+    // finding the design font reads the font database.
+    : Page(win::FrmJudul, program, {QFont(), QColor(0, 0, 255)}),
       ui_(std::make_unique<Ui::FrmJudul>())
 {
-    setCornerAhead(std::async(std::launch::async,
-                              drawTitleCorner,
-                              ui::faceFor(QStringLiteral("Arial")),
-                              titleLines(),
-                              devicePixelRatioF(),
-                              logicalDpiY()));
     // Made to go on screen at once (the program's start), the title is mapped first, at
     // its form's size and with its caption: the window manager frames and maps it while
-    // the controls are made, and its first paint shows them all.
+    // the fonts are found and the controls made, and its first paint shows them all.
     const bool mapFirst = windows().isMakingToShow(id());
     if (mapFirst) {
         resize(640, 480);
         setWindowTitle(QCoreApplication::translate("FrmJudul", "Program Visualisasi 3-D"));
         show();
     }
+    setCornerAhead(std::async(std::launch::async,
+                              drawTitleCorner,
+                              ui::faceFor(QStringLiteral("Arial")),
+                              titleLines(),
+                              devicePixelRatioF(),
+                              logicalDpiY()));
+    setFont(ui::designFont(QStringLiteral("Arial"), 8.25, true));
     ui_->setupUi(this);
     setLooks();
     ui::useStandInFaces(*this);
