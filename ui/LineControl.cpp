@@ -106,17 +106,32 @@ void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int w
     painter.restore();
 }
 
+bool LineControl::reaches(const QRect& part) const
+{
+    const int margin = width_ + 1;
+    return crosses(line_.p1() - pos(), line_.p2() - pos(), QRectF(part.adjusted(-margin, -margin, margin, margin)));
+}
+
+void LineControl::paintOn(QPainter& painter) const
+{
+    painter.translate(-pos());
+    paintLine(painter, line_, colour_, width_, style_, anchor_);
+}
+
 void LineControl::paintEvent(QPaintEvent* event)
 {
     // A diagonal line's widget is mostly empty: a repaint that does not reach the line
     // (the moving particle of a run next to an axis) costs no painter.
-    const int margin = width_ + 1;
-    if (!crosses(
-            line_.p1() - pos(), line_.p2() - pos(), QRectF(event->rect().adjusted(-margin, -margin, margin, margin))))
+    if (!reaches(event->rect()))
         return;
     QPainter p(this);
-    p.translate(-pos());
-    paintLine(p, line_, colour_, width_, style_, anchor_);
+    paintOn(p);
+}
+
+void LineControl::paintPart(QPainter& painter, const QRect& part) const
+{
+    if (reaches(part))
+        paintOn(painter);
 }
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/DirectFrame.h"
+
 #include <QColor>
 #include <QLineF>
 #include <QWidget>
@@ -14,7 +16,7 @@ namespace ui {
 // A line placed on a parent widget, like a line control of a form: the program moves
 // it by setting its end points and the widget system paints it over the parent's own
 // drawing. It takes no mouse input. End points are in the parent's pixels.
-class LineControl : public QWidget {
+class LineControl : public QWidget, public PaintsDirectly {
     Q_OBJECT
 public:
     explicit LineControl(QWidget* parent = nullptr);
@@ -35,11 +37,16 @@ public:
     static void paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style,
                           std::optional<QPointF> anchor = {});
 
+    void paintPart(QPainter& painter, const QRect& part) const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void place();
+    // Whether a repaint of `part` (the widget's pixels) reaches the line.
+    bool reaches(const QRect& part) const;
+    void paintOn(QPainter& painter) const;
 
     QLineF line_;
     std::optional<QPointF> anchor_;
