@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QTransform>
 #include <QWidget>
 #include <QWindow>
 
@@ -122,8 +123,10 @@ bool DirectFrame::coveredAbove(const QRect& inWindow) const
         const QWidget* parent = w->parentWidget();
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
-            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
-            if (above && !above->isWindow() && above->isVisible()
+            if (!siblings[i]->isWidgetType())
+                continue;
+            const auto* above = static_cast<const QWidget*>(siblings[i]);
+            if (!above->isWindow() && above->isVisible()
                 && QRect(parent->mapTo(top, above->pos()), above->size()).intersects(inWindow))
                 return true;
         }
@@ -133,14 +136,18 @@ bool DirectFrame::coveredAbove(const QRect& inWindow) const
 
 void DirectFrame::paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const
 {
+    // Transform and clip are set anew for each widget, which costs less than saving and
+    // restoring the painter's state.
     if (const auto* direct = dynamic_cast<const PaintsDirectly*>(widget)) {
-        painter.save();
-        painter.translate(inWindow);
+        if (!direct->paintsIn(part))
+            return;
+        painter.setWorldTransform(QTransform::fromTranslate(inWindow.x(), inWindow.y()));
         painter.setClipRect(part);
         direct->paintPart(painter, part);
-        painter.restore();
         return;
     }
+    painter.resetTransform();
+    painter.setClipping(false);
     const QWidget::RenderFlags flags = widget == widget_ ? QWidget::RenderFlags() : QWidget::DrawChildren;
     widget->render(&painter, inWindow + part.topLeft(), QRegion(part), flags);
 }
@@ -154,7 +161,7 @@ bool DirectFrame::sendDirectly(const QRect& r)
     QWindow* handle = top->windowHandle();
     if (!handle || !handle->isExposed() || top->isMinimized())
         return false;
-    const qreal s = widget_->devicePixelRatioF();
+    const qreal s = handle->devicePixelRatio();
     const QPoint at = widget_->mapTo(top, QPoint());
     const QRect inWindow = r.translated(at);
     if (coveredAbove(inWindow) || !readyFor(top->winId()))
@@ -191,8 +198,10 @@ bool DirectFrame::sendDirectly(const QRect& r)
     paint(*painter_, widget_, own, at);
     // The children in their order, as Qt stacks them.
     for (QObject* object : widget_->children()) {
-        auto* child = qobject_cast<QWidget*>(object);
-        if (!child || child->isWindow() || !child->isVisible())
+        if (!object->isWidgetType())
+            continue;
+        auto* child = static_cast<QWidget*>(object);
+        if (child->isWindow() || !child->isVisible())
             continue;
         const QRect part = own & child->geometry();
         if (!part.isEmpty())

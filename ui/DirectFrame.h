@@ -22,6 +22,13 @@ namespace ui {
 // other, first visits every widget of the window.
 class PaintsDirectly {
 public:
+    // Whether a paint of `part` draws anything at all; only then is paintPart called.
+    virtual bool paintsIn(const QRect& part) const
+    {
+        (void)part;
+        return true;
+    }
+    // May leave the painter's transform changed, nothing else.
     virtual void paintPart(QPainter& painter, const QRect& part) const = 0;
 
 protected:

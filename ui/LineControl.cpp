@@ -106,13 +106,13 @@ void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int w
     painter.restore();
 }
 
-bool LineControl::reaches(const QRect& part) const
+bool LineControl::paintsIn(const QRect& part) const
 {
     const int margin = width_ + 1;
     return crosses(line_.p1() - pos(), line_.p2() - pos(), QRectF(part.adjusted(-margin, -margin, margin, margin)));
 }
 
-void LineControl::paintOn(QPainter& painter) const
+void LineControl::paintPart(QPainter& painter, const QRect&) const
 {
     painter.translate(-pos());
     paintLine(painter, line_, colour_, width_, style_, anchor_);
@@ -122,16 +122,10 @@ void LineControl::paintEvent(QPaintEvent* event)
 {
     // A diagonal line's widget is mostly empty: a repaint that does not reach the line
     // (the moving particle of a run next to an axis) costs no painter.
-    if (!reaches(event->rect()))
+    if (!paintsIn(event->rect()))
         return;
     QPainter p(this);
-    paintOn(p);
-}
-
-void LineControl::paintPart(QPainter& painter, const QRect& part) const
-{
-    if (reaches(part))
-        paintOn(painter);
+    paintPart(p, event->rect());
 }
 
 }  // namespace ui

@@ -37,6 +37,8 @@ public:
     static void paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style,
                           std::optional<QPointF> anchor = {});
 
+    // Whether a repaint of `part` (the widget's pixels) reaches the line.
+    bool paintsIn(const QRect& part) const override;
     void paintPart(QPainter& painter, const QRect& part) const override;
 
 protected:
@@ -44,9 +46,6 @@ protected:
 
 private:
     void place();
-    // Whether a repaint of `part` (the widget's pixels) reaches the line.
-    bool reaches(const QRect& part) const;
-    void paintOn(QPainter& painter) const;
 
     QLineF line_;
     std::optional<QPointF> anchor_;
