@@ -54,7 +54,7 @@ template <typename Rect> void runs(double fu, double fv, double tu, double tv, i
 }  // namespace
 
 bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
-                     std::optional<QPointF> anchor)
+                     std::optional<QPointF> anchor, std::optional<QRectF> within)
 {
     const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     const QTransform toDevice = painter.deviceTransform();
@@ -100,13 +100,16 @@ bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Q
             });
     }
 
+    const std::optional<QRectF> part =
+        within ? std::optional<QRectF>(toDevice.mapRect(*within).adjusted(-1, -1, 1, 1)) : std::nullopt;
     painter.save();
     // Device pixels from here: what is left of the painter's transform once its own
     // placement (world) is taken out is the density's scaling.
     painter.setWorldTransform((painter.worldTransform().inverted() * toDevice).inverted());
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& r : rects)
-        painter.fillRect(r, colour);
+        if (!part || part->intersects(QRectF(r)))
+            painter.fillRect(r, colour);
     painter.restore();
     return true;
 }
