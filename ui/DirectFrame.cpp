@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QTransform>
 #include <QWidget>
 #include <QWindow>
@@ -161,7 +162,8 @@ bool DirectFrame::sendDirectly(const QRect& r)
     QWindow* handle = top->windowHandle();
     if (!handle || !handle->isExposed() || top->isMinimized())
         return false;
-    const qreal s = handle->devicePixelRatio();
+    // The density goes with the image of the window, which a change of screen drops.
+    const qreal s = filtered_ == handle && !buffer_.isNull() ? buffer_.devicePixelRatio() : handle->devicePixelRatio();
     const QPoint at = widget_->mapTo(top, QPoint());
     const QRect inWindow = r.translated(at);
     if (coveredAbove(inWindow) || !readyFor(top->winId()))
@@ -231,10 +233,13 @@ bool DirectFrame::sendDirectly(const QRect& r)
 
     older_ |= r;
     if (filtered_ != handle) {
-        if (filtered_)
+        if (filtered_) {
             filtered_->removeEventFilter(this);
+            disconnect(filtered_, &QWindow::screenChanged, this, &DirectFrame::settle);
+        }
         filtered_ = handle;
         handle->installEventFilter(this);
+        connect(handle, &QWindow::screenChanged, this, &DirectFrame::settle);
     }
     ++direct_;
     return true;
