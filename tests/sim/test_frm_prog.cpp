@@ -67,6 +67,7 @@ private slots:
     void startStopCaptions();
     void workedFromTheKeyboardAlone();
     void runLeavingThroughAnEdgeStopsOnce();
+    void theChargeStandsOnTheSceneBetweenFrames();
     void clearRemovesThePath();
     void exitDuringARun();
     void minimizedRunDrawsNothingAndRestoreStartsAgain();
@@ -527,6 +528,22 @@ void TestFrmProg::runLeavingThroughAnEdgeStopsOnce()
     s.passes(50);
     QCOMPARE(s.w->scene().image(), after);  // nothing runs after the stop
     QCOMPARE(s.state().LastStepCount, s.state().StepCount);
+}
+
+void TestFrmProg::theChargeStandsOnTheSceneBetweenFrames()
+{
+    // At delay 0 a frame shows five passes; a repaint between two frames (an expose, a
+    // printout) shows the charge where the last pass left it.
+    Sim s;
+    s.slider("HScrollBz")->setValue(100);
+    s.slider("HScrollvx")->setValue(300);
+    s.openPanel();
+    s.closePanel();
+    s.click("ComDemo");
+    s.passes(3);  // the first shown at once, the other two within its frame
+    const QImage between = s.w->scene().image().copy();
+    s.loop->stop();  // what the passes drew is shown
+    QCOMPARE(s.w->scene().image(), between);
 }
 
 void TestFrmProg::clearRemovesThePath()
