@@ -128,16 +128,27 @@ QImage drawTitleCorner(const QString& face, const QStringList& lines, qreal rati
 }  // namespace
 
 FrmJudul::FrmJudul(Program& program)
-    // Before the first paint the window shows blue.
-    : Page(win::FrmJudul, program, {ui::designFont(QStringLiteral("Arial"), 8.25, true), QColor(0, 0, 255)}),
+    // Before the first paint the window shows blue. Its font is set once it is mapped:
+    // finding the design font reads the font database.
+    : Page(win::FrmJudul, program, {QFont(), QColor(0, 0, 255)}),
       ui_(std::make_unique<Ui::FrmJudul>())
 {
+    // Made to go on screen at once (the program's start), the title is mapped first, at
+    // its form's size and with its caption: the window manager frames and maps it while
+    // the fonts are found and the controls made, and its first paint shows them all.
+    const bool mapFirst = windows().isMakingToShow(id());
+    if (mapFirst) {
+        resize(640, 480);
+        setWindowTitle(QCoreApplication::translate("FrmJudul", "Program Visualisasi 3-D"));
+        show();
+    }
     setCornerAhead(std::async(std::launch::async,
                               drawTitleCorner,
                               ui::faceFor(QStringLiteral("Arial")),
                               titleLines(),
                               devicePixelRatioF(),
                               logicalDpiY()));
+    setFont(ui::designFont(QStringLiteral("Arial"), 8.25, true));
     ui_->setupUi(this);
     setLooks();
     ui::useStandInFaces(*this);
@@ -146,6 +157,11 @@ FrmJudul::FrmJudul(Program& program)
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
     connect(ui_->ComPgUp, &QPushButton::clicked, this, &FrmJudul::ComPgUp_Click);
     setUpLanguageChoice();
+    formMade_ = true;
+    if (mapFirst) {
+        showControlsMadeLate();
+        Form_Resize();
+    }
 }
 
 FrmJudul::~FrmJudul() = default;
@@ -241,6 +257,9 @@ bool FrmJudul::makeNextPageBehind()
 
 void FrmJudul::Form_Resize()
 {
+    // A title mapped first is resized while its controls are being made.
+    if (!formMade_)
+        return;
     layoutButtonRow();
     // The language choice keeps to the top right corner, its right edge on the button
     // row's, whatever size the window takes.

@@ -47,6 +47,7 @@ private:
     std::unique_ptr<Ui::FrmJudul> ui_;
     bool pagesBehindStarted_ = false;
     bool firstShown_ = false;
+    bool formMade_ = false;
     // The first exposure, held until the events that came with it are handled.
     std::unique_ptr<QEvent> firstExposure_;
 };

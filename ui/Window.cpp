@@ -288,13 +288,26 @@ void Window::showEvent(QShowEvent* event)
     static quint64 order = 0;
     shownOrder_ = ++order;
     QWidget::showEvent(event);
+    if (returnsFocus_)
+        opener_ = Activation::fromKeyboard();
+    setUpShownControls();
+}
+
+void Window::showControlsMadeLate()
+{
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+    setUpShownControls();
+}
+
+void Window::setUpShownControls()
+{
     // The toolkit's own focus frame on a command is faint on the title's blue and the
     // simulation's grey.
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
             addFocusMark(*w);
-    if (returnsFocus_)
-        opener_ = Activation::fromKeyboard();
     if (!readingOrder_)
         return;
     const std::vector<QWidget*> row = commandRow();

@@ -75,6 +75,9 @@ protected:
     // Tab goes through the controls in reading order (top to bottom, left to right),
     // then through `commandRow()`; laid out again at each show, after the words moved.
     void useReadingOrder() { readingOrder_ = true; }
+    // For a window shown before it made its controls (mapped while they were made): shows
+    // those not hidden on purpose and sets them up as the show would have.
+    void showControlsMadeLate();
     virtual std::vector<QWidget*> commandRow() const { return {}; }
     // A small window laid over another (a note, a question): shown by a key, it takes
     // the focus from the control pressed, and gives it back when it hides.
@@ -119,6 +122,8 @@ private:
     WinId id_;
     WindowRegistry& registry_;
     void showWipe();
+    // What a show sets up on the controls: their focus marks and the tab order.
+    void setUpShownControls();
     bool coveredByLaterWindow() const;
     // Shows the surface's rows as their colours; false where it cannot.
     static bool fillRows(QPainter& painter, int width, const std::vector<QRgb>& rows);

@@ -137,7 +137,9 @@ bool WindowRegistry::isShown(WinId id) const
 
 void WindowRegistry::show(WinId id)
 {
+    makingToShow_ = find(id) ? -1 : key(id);
     Window* w = window(id);
+    makingToShow_ = -1;
     if (!w)
         return;
     w->restoreFromMinimized();

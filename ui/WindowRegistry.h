@@ -49,6 +49,9 @@ public:
     Window* find(WinId id) const;  // the open window, or nullptr
     Window* window(WinId id);  // refer: creates it hidden when it is not open
     bool isShown(WinId id) const;  // open and visible
+    // True while show(id) makes the window: it goes on screen at once, so it may ask for
+    // its native window to be mapped before it makes its controls.
+    bool isMakingToShow(WinId id) const { return makingToShow_ == static_cast<int>(id); }
 
     // Creates the window when needed and brings it to the learner whatever state it was
     // in: restored from a minimized state, raised and given the focus.
@@ -84,6 +87,7 @@ private:
     QTimer preparing_;
     std::vector<QPointer<Window>> closed_;  // hidden, to be destroyed
     QTimer destroying_;
+    int makingToShow_ = -1;
 };
 
 }  // namespace ui

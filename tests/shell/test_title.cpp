@@ -27,6 +27,7 @@ class TestTitle : public QObject {
 private slots:
     void startMakesThePagesBehindHidden();
     void entryBoxHasTheFocusAtStart();
+    void commandTabbedToShowsTheFocusMark();
     void labelsDrawInTheirFormsFonts_data();
     void labelsDrawInTheirFormsFonts();
     void emptyIdentityIsRefused_data();
@@ -69,6 +70,30 @@ void TestTitle::entryBoxHasTheFocusAtStart()
     CoursewareFixture::settle();
     QCOMPARE(entry->text(), QStringLiteral("Ani"));
     QVERIFY(f.isShown(win::FrmJudul));
+}
+
+void TestTitle::commandTabbedToShowsTheFocusMark()
+{
+    // The title at the start makes its controls after it is shown; its commands still
+    // carry the program's own focus mark, a black frame with white dashes on the edge.
+    CoursewareFixture f;
+    f.start();
+    auto* next = f.control<QAbstractButton>(win::FrmJudul, "ComPgUp");
+    const auto marked = [next] {
+        const QImage shown = next->grab().toImage();
+        int black = 0, white = 0;
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb p = shown.pixel(x, 0) & 0xffffff;
+            black += p == 0;
+            white += p == 0xffffff;
+        }
+        return black > 2 && white > 2;
+    };
+    QVERIFY(!marked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    CoursewareFixture::settle();
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY(marked());
 }
 
 void TestTitle::labelsDrawInTheirFormsFonts_data()
