@@ -19,6 +19,7 @@
 #include "app/WindowIds.h"
 #include "sim/FrmProg.h"
 #include "ui/Platform.h"
+#include "ui/SurfaceView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,18 +56,24 @@ public:
     void saveLanguage(const QString&) override { }
 };
 
-// Counts the paint events a widget gets.
+// Counts the repaints of the drawing area: the paint events it gets and the frames it
+// sent to the X server itself, which it paints without one.
 class RepaintCounter final : public QObject {
 public:
-    int count = 0;
+    explicit RepaintCounter(ui::SurfaceView* area) : area_(area) { area->installEventFilter(this); }
+    int count() const { return paints_ + area_->frame().directCount(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            ++count;
+            ++paints_;
         return false;
     }
+
+private:
+    ui::SurfaceView* area_;
+    int paints_ = 0;
 };
 
 // The reference: a bare Qt widget that shows an image the size of the window, as the
@@ -141,9 +148,7 @@ int main(int argc, char** argv)
     qobject_cast<QPushButton*>(control("ComClose"))->click();
 
     // Repaints of the drawing area, as the window sends them.
-    QWidget* area = control("DrawBg");
-    RepaintCounter repaints;
-    area->installEventFilter(&repaints);
+    RepaintCounter repaints(w->findChild<ui::SurfaceView*>(QStringLiteral("DrawBg")));
     const pid_t server = bench::serverPidOf(std::getenv("DISPLAY"));
 
     struct Phase {
@@ -175,7 +180,7 @@ int main(int argc, char** argv)
         p.cpu0 = cpuSeconds();
         p.serverCpu0 = server > 0 ? bench::processCpuMs(server) / 1000.0 : 0;
         p.passes0 = static_cast<long long>(w->simulation().state().StepCount);
-        p.repaints0 = repaints.count;
+        p.repaints0 = repaints.count();
         p.wall.start();
     };
     const auto end = [&](Phase& p) {
@@ -184,7 +189,7 @@ int main(int argc, char** argv)
         const double serverCpu = server > 0 ? bench::processCpuMs(server) / 1000.0 - p.serverCpu0 : 0;
         const auto passes = static_cast<long long>(w->simulation().state().StepCount) - p.passes0;
         const double aim = 1.0 / (1.0 / 300 + (1.0 / 30 - 1.0 / 300) * p.delay / 4000.0);
-        p.repaintsPerSecond = double(repaints.count - p.repaints0) / elapsed;
+        p.repaintsPerSecond = double(repaints.count() - p.repaints0) / elapsed;
         std::printf("%-6d %9.1f %11.1f %14.1f %11.2f %11.2f %11.2f\n",
                     p.delay,
                     double(passes) / elapsed,

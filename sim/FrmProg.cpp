@@ -203,6 +203,10 @@ FrmProg::FrmProg(shell::Program& program)
     Timer1->delay = [this] { return DelayCount; };
     Timer1->pass = [this] { return runPass(); };
     Timer1->passesDone = [this] { repaintChanged(); };
+    // Only the charge of a tick's last pass is ever shown: the passes before it move it
+    // unseen, and it is drawn once after them.
+    run_.painter().sprite().setUnseen(true);
+    Timer1->passesRan = [this] { run_.painter().sprite().settle(); };
 
     connect(ui_->ComPanel, &QPushButton::clicked, this, &FrmProg::ComPanel_Click);
     connect(ui_->ComClose, &QPushButton::clicked, this, &FrmProg::ComClose_Click);
@@ -752,6 +756,8 @@ bool FrmProg::runPass()
 
 void FrmProg::repaintChanged()
 {
+    // A run that ends during a pass is shown at once, its charge drawn.
+    run_.painter().sprite().settle();
     refreshBesaran();
     if (!changed_.isEmpty())
         ui_->DrawBg->repaintSurfaceRect(changed_);

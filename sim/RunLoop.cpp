@@ -94,8 +94,11 @@ int RunLoop::Timer1_Timer()
     // A stall leaves the backlog behind instead of catching up in bursts.
     if (active_ && now >= nextDue_)
         nextDue_ = now + passInterval(delay ? delay() : 0);
-    if (ran > 0)
+    if (ran > 0) {
         reportPending_ = true;
+        if (passesRan)
+            passesRan();
+    }
     // The end of a run is shown at once.
     if (reportPending_ && (!active_ || now - lastReport_ >= frameInterval_))
         report(now);

@@ -37,6 +37,8 @@ public:
     std::function<bool()> pass;
     // After the passes of a tick, once.
     std::function<void()> passesDone;
+    // After the passes of every tick that ran one, before passesDone if that comes.
+    std::function<void()> passesRan;
 
     void start();
     void stop();

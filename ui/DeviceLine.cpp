@@ -31,12 +31,14 @@ int runStart(double centre, int count, double heading)
 
 // Runs along the main axis u with the cross axis v, in device pixels: for each pixel
 // of u whose centre lies on [from.u, to.u], `count` pixels across, centred on the line.
-// Neighbouring steps with the same run are one rectangle. `rect(u, v, du, dv)`.
-template <typename Rect> void runs(double fu, double fv, double tu, double tv, int count, Rect rect)
+// Neighbouring steps with the same run are one rectangle. `rect(u, v, du, dv)`. Only the
+// steps of u in [uFrom, uTo] are wanted.
+template <typename Rect>
+void runs(double fu, double fv, double tu, double tv, int count, double uFrom, double uTo, Rect rect)
 {
     const double lo = std::min(fu, tu), hi = std::max(fu, tu);
-    const int first = static_cast<int>(std::ceil(lo - 0.5 - kEps));
-    const int last = static_cast<int>(std::floor(hi - 0.5 + kEps));
+    const int first = std::max(static_cast<int>(std::ceil(lo - 0.5 - kEps)), static_cast<int>(std::floor(uFrom)));
+    const int last = std::min(static_cast<int>(std::floor(hi - 0.5 + kEps)), static_cast<int>(std::ceil(uTo)));
     const double slope = tu == fu ? 0 : (tv - fv) / (tu - fu);
     int runFrom = first, runV = 0;
     for (int u = first; u <= last + 1; ++u) {
@@ -54,7 +56,7 @@ template <typename Rect> void runs(double fu, double fv, double tu, double tv, i
 }  // namespace
 
 bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
-                     std::optional<QPointF> anchor)
+                     std::optional<QPointF> anchor, std::optional<QRectF> within)
 {
     const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     const QTransform toDevice = painter.deviceTransform();
@@ -78,6 +80,9 @@ bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Q
     const QPointF d = to - from;
     const double length = std::hypot(d.x(), d.y());
 
+    // Device pixels of the part that is painted, a pixel wider all round.
+    const std::optional<QRectF> part =
+        within ? std::optional<QRectF>(toDevice.mapRect(*within).adjusted(-1, -1, 1, 1)) : std::nullopt;
     std::vector<QRect> rects;
     if (length == 0) {
         rects.emplace_back(
@@ -90,14 +95,25 @@ bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Q
             width <= 1 ? across : std::max(across, static_cast<int>(std::lround(width * density * length / main)));
         const QPointF reach = cap == Qt::FlatCap ? QPointF() : d / length * (width * density / 2.0);
         const QPointF p = from - reach, q = to + reach;
+        const double far = 1e9;  // the steps wanted: those in the part, or all
         if (alongX)
-            runs(p.x(), p.y(), q.x(), q.y(), count, [&](int u, int v, int du, int dv) {
-                rects.emplace_back(u, v, du, dv);
-            });
+            runs(p.x(),
+                 p.y(),
+                 q.x(),
+                 q.y(),
+                 count,
+                 part ? part->left() : -far,
+                 part ? part->right() : far,
+                 [&](int u, int v, int du, int dv) { rects.emplace_back(u, v, du, dv); });
         else
-            runs(p.y(), p.x(), q.y(), q.x(), count, [&](int u, int v, int du, int dv) {
-                rects.emplace_back(v, u, dv, du);
-            });
+            runs(p.y(),
+                 p.x(),
+                 q.y(),
+                 q.x(),
+                 count,
+                 part ? part->top() : -far,
+                 part ? part->bottom() : far,
+                 [&](int u, int v, int du, int dv) { rects.emplace_back(v, u, dv, du); });
     }
 
     painter.save();
@@ -106,7 +122,8 @@ bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Q
     painter.setWorldTransform((painter.worldTransform().inverted() * toDevice).inverted());
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& r : rects)
-        painter.fillRect(r, colour);
+        if (!part || part->intersects(QRectF(r)))
+            painter.fillRect(r, colour);
     painter.restore();
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QRectF>
 #include <Qt>
 
 #include <optional>
@@ -21,8 +22,9 @@ namespace ui {
 // at its tip) also do in device pixels. A width of 1 covers as many pixels per step as
 // the density rounds to, a thicker line as many as its stroke crosses. At one device
 // pixel per design pixel or fewer it draws nothing and returns false: the caller keeps
-// its own pen there.
+// its own pen there. Given `within` (the painter's coordinates), the runs that lie wholly
+// outside it are left out: a caller that paints only that part, clipped, saves their cost.
 bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
-                     std::optional<QPointF> anchor = {});
+                     std::optional<QPointF> anchor = {}, std::optional<QRectF> within = {});
 
 }  // namespace ui

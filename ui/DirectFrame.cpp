@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QTransform>
 #include <QWidget>
 #include <QWindow>
 
@@ -61,6 +64,7 @@ DirectFrame::DirectFrame(QWidget* widget) : QObject(widget), widget_(widget), co
 
 DirectFrame::~DirectFrame()
 {
+    painter_.reset();
     // The connection closes with the application, and the context with it.
     if (gc_ && connection_ && x11Connection() == connection_)
         xcb_free_gc(static_cast<xcb_connection_t*>(connection_), gc_);
@@ -78,6 +82,7 @@ void DirectFrame::repaint(const QRect& rect)
 
 void DirectFrame::settle()
 {
+    painter_.reset();
     buffer_ = QImage();
     if (older_.isEmpty())
         return;
@@ -119,13 +124,33 @@ bool DirectFrame::coveredAbove(const QRect& inWindow) const
         const QWidget* parent = w->parentWidget();
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
-            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
-            if (above && !above->isWindow() && above->isVisible()
+            if (!siblings[i]->isWidgetType())
+                continue;
+            const auto* above = static_cast<const QWidget*>(siblings[i]);
+            if (!above->isWindow() && above->isVisible()
                 && QRect(parent->mapTo(top, above->pos()), above->size()).intersects(inWindow))
                 return true;
         }
     }
     return false;
+}
+
+void DirectFrame::paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const
+{
+    // Transform and clip are set anew for each widget, which costs less than saving and
+    // restoring the painter's state.
+    if (const auto* direct = dynamic_cast<const PaintsDirectly*>(widget)) {
+        if (!direct->paintsIn(part))
+            return;
+        painter.setWorldTransform(QTransform::fromTranslate(inWindow.x(), inWindow.y()));
+        painter.setClipRect(part);
+        direct->paintPart(painter, part);
+        return;
+    }
+    painter.resetTransform();
+    painter.setClipping(false);
+    const QWidget::RenderFlags flags = widget == widget_ ? QWidget::RenderFlags() : QWidget::DrawChildren;
+    widget->render(&painter, inWindow + part.topLeft(), QRegion(part), flags);
 }
 
 bool DirectFrame::sendDirectly(const QRect& r)
@@ -137,7 +162,8 @@ bool DirectFrame::sendDirectly(const QRect& r)
     QWindow* handle = top->windowHandle();
     if (!handle || !handle->isExposed() || top->isMinimized())
         return false;
-    const qreal s = widget_->devicePixelRatioF();
+    // The density goes with the image of the window, which a change of screen drops.
+    const qreal s = filtered_ == handle && !buffer_.isNull() ? buffer_.devicePixelRatio() : handle->devicePixelRatio();
     const QPoint at = widget_->mapTo(top, QPoint());
     const QRect inWindow = r.translated(at);
     if (coveredAbove(inWindow) || !readyFor(top->winId()))
@@ -163,47 +189,57 @@ bool DirectFrame::sendDirectly(const QRect& r)
     const QSize device(static_cast<int>(std::lround(top->width() * s)),
                        static_cast<int>(std::lround(top->height() * s)));
     if (buffer_.size() != device || buffer_.devicePixelRatio() != s) {
+        painter_.reset();
         buffer_ = QImage(device, QImage::Format_RGB32);
         buffer_.setDevicePixelRatio(s);
+        // One painter for the run: beginning one costs more than a frame's drawing.
+        painter_ = std::make_unique<QPainter>(&buffer_);
     }
     const QRect source = inWindow.adjusted(-1, -1, 1, 1) & area;
-    {
-        QPainter painter(&buffer_);
-        const QRect own = source.translated(-at);
-        widget_->render(&painter, source.topLeft(), QRegion(own), {});
-        // The children in their order, as Qt stacks them.
-        for (QObject* object : widget_->children()) {
-            auto* child = qobject_cast<QWidget*>(object);
-            if (!child || child->isWindow() || !child->isVisible())
-                continue;
-            const QRect part = own & child->geometry();
-            if (!part.isEmpty())
-                child->render(
-                    &painter, part.topLeft() + at, QRegion(part.translated(-child->pos())), QWidget::DrawChildren);
-        }
+    const QRect own = source.translated(-at);
+    paint(*painter_, widget_, own, at);
+    // The children in their order, as Qt stacks them.
+    for (QObject* object : widget_->children()) {
+        if (!object->isWidgetType())
+            continue;
+        auto* child = static_cast<QWidget*>(object);
+        if (child->isWindow() || !child->isVisible())
+            continue;
+        const QRect part = own & child->geometry();
+        if (!part.isEmpty())
+            paint(*painter_, child, part.translated(-child->pos()), at + child->pos());
     }
-    const QImage sent = buffer_.copy(left, topEdge, right - left, bottom - topEdge);
+    // The rows of the rectangle, one after the other.
+    const int width = right - left, height = bottom - topEdge;
+    sent_.resize(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(buffer_.constScanLine(topEdge + y)) + left;
+        std::copy(row, row + width, sent_.begin() + std::ptrdiff_t(y) * width);
+    }
     auto* c = static_cast<xcb_connection_t*>(connection_);
     xcb_put_image(c,
                   XCB_IMAGE_FORMAT_Z_PIXMAP,
                   xcb_window_t(window_),
                   gc_,
-                  static_cast<std::uint16_t>(sent.width()),
-                  static_cast<std::uint16_t>(sent.height()),
+                  static_cast<std::uint16_t>(width),
+                  static_cast<std::uint16_t>(height),
                   static_cast<std::int16_t>(left),
                   static_cast<std::int16_t>(topEdge),
                   0,
                   24,
-                  static_cast<std::uint32_t>(sent.sizeInBytes()),
-                  sent.constBits());
+                  static_cast<std::uint32_t>(sent_.size() * sizeof(std::uint32_t)),
+                  reinterpret_cast<const std::uint8_t*>(sent_.data()));
     xcb_flush(c);
 
     older_ |= r;
     if (filtered_ != handle) {
-        if (filtered_)
+        if (filtered_) {
             filtered_->removeEventFilter(this);
+            disconnect(filtered_, &QWindow::screenChanged, this, &DirectFrame::settle);
+        }
         filtered_ = handle;
         handle->installEventFilter(this);
+        connect(handle, &QWindow::screenChanged, this, &DirectFrame::settle);
     }
     ++direct_;
     return true;

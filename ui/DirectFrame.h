@@ -5,14 +5,35 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QRegion>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class QPainter;
 class QWidget;
 class QWindow;
 
 namespace ui {
+
+// A widget that paints a part of itself as its paint event would, on a painter handed to
+// it: in the widget's own coordinates, on a device of the window's density, clipped to
+// the part. DirectFrame paints such widgets itself; Qt's render, which it takes for any
+// other, first visits every widget of the window.
+class PaintsDirectly {
+public:
+    // Whether a paint of `part` draws anything at all; only then is paintPart called.
+    virtual bool paintsIn(const QRect& part) const
+    {
+        (void)part;
+        return true;
+    }
+    // May leave the painter's transform changed, nothing else.
+    virtual void paintPart(QPainter& painter, const QRect& part) const = 0;
+
+protected:
+    ~PaintsDirectly() = default;
+};
 
 // Shows a small rectangle of an opaque widget (with its children) on an X11 screen at
 // once: it is painted into an image of the window and its pixels go to the window in one
@@ -47,6 +68,7 @@ private:
     bool sendDirectly(const QRect& rect);
     bool readyFor(std::uintptr_t window);
     bool coveredAbove(const QRect& inWindow) const;
+    void paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const;
 
     QWidget* widget_;
     void* connection_ = nullptr;  // xcb_connection_t
@@ -55,8 +77,10 @@ private:
     std::uint32_t gc_ = 0;
     std::uint32_t maxBytes_ = 0;
     QPointer<QWindow> filtered_;
-    QRegion older_;  // widget coordinates
+    QRect older_;  // widget coordinates: what every rectangle sent so far lies in
     QImage buffer_;  // the window, where the rectangles are drawn
+    std::unique_ptr<QPainter> painter_;  // on buffer_
+    std::vector<std::uint32_t> sent_;  // the rectangle's pixels
     int direct_ = 0;
     bool enabled_ = true;
 };

@@ -56,42 +56,62 @@ void LineControl::setPen(QColor colour, int width, Qt::PenStyle style)
 
 void LineControl::place()
 {
+    dotsKnown_ = false;
     const int margin = width_ + 1;
     setGeometry(
         QRect(rounded(line_.p1()), rounded(line_.p2())).normalized().adjusted(-margin, -margin, margin, margin));
     update();
 }
 
+std::vector<QPoint> LineControl::dotsOf(QLineF line, QColor colour, int width, Qt::PenStyle style)
+{
+    const int margin = width + 1;
+    const QRect box =
+        QRect(rounded(line.p1()), rounded(line.p2())).normalized().adjusted(-margin, -margin, margin, margin);
+    QImage dots(box.size(), QImage::Format_ARGB32_Premultiplied);
+    dots.fill(Qt::transparent);
+    {
+        QPainter one(&dots);
+        one.translate(-box.topLeft());
+        paintLine(one, line, colour, width, style);
+    }
+    std::vector<QPoint> covered;
+    for (int y = 0; y < dots.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(dots.constScanLine(y));
+        for (int x = 0; x < dots.width(); ++x)
+            if (qAlpha(row[x]) != 0)
+                covered.emplace_back(box.x() + x, box.y() + y);
+    }
+    return covered;
+}
+
+void LineControl::paintDots(QPainter& painter, const std::vector<QPoint>& dots, QColor colour,
+                            std::optional<QRectF> within)
+{
+    if (within)
+        within = within->adjusted(-1, -1, 1, 1);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QPoint& p : dots) {
+        const QRectF dot(p, QSizeF(1, 1));
+        if (!within || within->intersects(dot))
+            painter.fillRect(dot, colour);
+    }
+    painter.restore();
+}
+
 void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style,
-                            std::optional<QPointF> anchor)
+                            std::optional<QPointF> anchor, std::optional<QRectF> within)
 {
     // Above one device pixel per logical pixel a dotted line is the dots of the line at one
     // pixel per logical pixel, each a logical pixel large: a pen of a fractional width
     // leaves dots of uneven shapes.
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
     if (ratio > 1 && style != Qt::SolidLine) {
-        const int margin = width + 1;
-        const QRect box =
-            QRect(rounded(line.p1()), rounded(line.p2())).normalized().adjusted(-margin, -margin, margin, margin);
-        QImage dots(box.size(), QImage::Format_ARGB32_Premultiplied);
-        dots.fill(Qt::transparent);
-        {
-            QPainter one(&dots);
-            one.translate(-box.topLeft());
-            paintLine(one, line, colour, width, style);
-        }
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        for (int y = 0; y < dots.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(dots.constScanLine(y));
-            for (int x = 0; x < dots.width(); ++x)
-                if (qAlpha(row[x]) != 0)
-                    painter.fillRect(QRectF(box.x() + x, box.y() + y, 1, 1), colour);
-        }
-        painter.restore();
+        paintDots(painter, dotsOf(line, colour, width, style), colour, within);
         return;
     }
-    if (style == Qt::SolidLine && paintDeviceLine(painter, line, colour, width, Qt::FlatCap, anchor))
+    if (style == Qt::SolidLine && paintDeviceLine(painter, line, colour, width, Qt::FlatCap, anchor, within))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -106,17 +126,36 @@ void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int w
     painter.restore();
 }
 
+bool LineControl::paintsIn(const QRect& part) const
+{
+    const int margin = width_ + 1;
+    return crosses(line_.p1() - pos(), line_.p2() - pos(), QRectF(part.adjusted(-margin, -margin, margin, margin)));
+}
+
+void LineControl::paintPart(QPainter& painter, const QRect& part) const
+{
+    painter.translate(-pos());
+    const QRectF within(part.translated(pos()));
+    // A run's frames meet the same dotted line again and again.
+    if (style_ != Qt::SolidLine && painter.device() && painter.device()->devicePixelRatioF() > 1) {
+        if (!dotsKnown_) {
+            dots_ = dotsOf(line_, colour_, width_, style_);
+            dotsKnown_ = true;
+        }
+        paintDots(painter, dots_, colour_, within);
+        return;
+    }
+    paintLine(painter, line_, colour_, width_, style_, anchor_, within);
+}
+
 void LineControl::paintEvent(QPaintEvent* event)
 {
     // A diagonal line's widget is mostly empty: a repaint that does not reach the line
     // (the moving particle of a run next to an axis) costs no painter.
-    const int margin = width_ + 1;
-    if (!crosses(
-            line_.p1() - pos(), line_.p2() - pos(), QRectF(event->rect().adjusted(-margin, -margin, margin, margin))))
+    if (!paintsIn(event->rect()))
         return;
     QPainter p(this);
-    p.translate(-pos());
-    paintLine(p, line_, colour_, width_, style_, anchor_);
+    paintPart(p, event->rect());
 }
 
 }  // namespace ui

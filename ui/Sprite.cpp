@@ -14,6 +14,7 @@ void Sprite::start(Surface& target, const Surface& sprite, const Surface& mask, 
     saved_.resize(w, h);
     saved_.bitBlt(0, 0, w_, h_, target, x_, y_, RasterOp::Copy);
     unseenStep_ = false;
+    covering_ = true;
 }
 
 void Sprite::step(int nx, int ny, bool minimized, const std::function<void(Surface&)>& between,
@@ -24,8 +25,9 @@ void Sprite::step(int nx, int ny, bool minimized, const std::function<void(Surfa
     Surface& target = *target_;
 
     // Restore before anything else so the old sprite never reaches the saved background.
-    if (!unseen_)
+    if (!unseen_ || covering_)
         target.bitBlt(x_, y_, w_, h_, saved_, 0, 0, RasterOp::Copy);
+    covering_ = false;
     if (between)
         between(target);
     if (processEvents)
@@ -52,6 +54,7 @@ void Sprite::drawWhereItStands(Surface& target)
     saved_.bitBlt(0, 0, w_, h_, target, x_, y_, RasterOp::Copy);
     target.bitBlt(x_, y_, w_, h_, *mask_, 0, 0, RasterOp::And);
     target.bitBlt(x_, y_, w_, h_, *sprite_, 0, 0, RasterOp::Invert);
+    covering_ = true;
 }
 
 }  // namespace ui

@@ -28,9 +28,11 @@ public:
     void step(int nx, int ny, bool minimized, const std::function<void(Surface&)>& between,
               const std::function<void()>& processEvents);
 
-    // For a picture no one watches being drawn: steps only move the corner and draw
-    // `between`, and settle() then draws the sprite once where it stands, which leaves
-    // the pixels every restore, save and draw of the steps would have left.
+    // For steps no one watches (a picture's, or those of a frame but its last): a step
+    // puts back the ground the sprite covers, if it is drawn, then only moves the corner
+    // and draws `between`; settle() then draws the sprite once where it stands. That
+    // leaves the pixels every restore, save and draw of the steps would have left, also
+    // when steps and settles take turns.
     void setUnseen(bool unseen) { unseen_ = unseen; }
     void settle();
 
@@ -50,6 +52,7 @@ private:
     int w_ = 0, h_ = 0, x_ = 0, y_ = 0;
     bool unseen_ = false;
     bool unseenStep_ = false;  // a step since start() that settle() has not drawn yet
+    bool covering_ = false;  // what saved_ holds belongs back on the target before a move
 };
 
 }  // namespace ui

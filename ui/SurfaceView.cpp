@@ -36,7 +36,11 @@ void SurfaceView::setAcceptedFormat(const QString& mimeType)
 void SurfaceView::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    const QRect r = event->rect();
+    paintPart(p, event->rect());
+}
+
+void SurfaceView::paintPart(QPainter& p, const QRect& r) const
+{
     if (!surface_ || surface_->isNull()) {
         p.fillRect(r, Qt::white);
         return;
@@ -45,7 +49,7 @@ void SurfaceView::paintEvent(QPaintEvent* event)
         p.drawImage(r.topLeft(), surface_->image(), r.translated(offset_));
         return;
     }
-    // The whole surface at its place; the painter is clipped to the dirty region.
+    // The whole surface at its place; the painter is clipped to the part.
     p.drawImage(QPointF(-offset_), surface_->image());
 }
 

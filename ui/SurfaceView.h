@@ -15,7 +15,7 @@ namespace ui {
 // pixels from `offset` (logical pixels) on fill the widget, one surface pixel to one
 // device pixel when the surface has the screen's device pixel ratio. It reports clicks and drops; the window
 // decides what they mean.
-class SurfaceView : public QWidget {
+class SurfaceView : public QWidget, public PaintsDirectly {
     Q_OBJECT
 public:
     explicit SurfaceView(QWidget* parent = nullptr);
@@ -31,6 +31,8 @@ public:
 
     // Drops of data in this format are accepted; others are refused.
     void setAcceptedFormat(const QString& mimeType);
+
+    void paintPart(QPainter& painter, const QRect& part) const override;
 
 signals:
     void clicked();

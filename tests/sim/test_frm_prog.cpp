@@ -43,6 +43,16 @@ bool near(double a, double b)
     return std::abs(a - b) < 1e-6;
 }
 
+// A circle (Bz = 1, vx0 = 3) started with the panel closed.
+void startCircle(Sim& s)
+{
+    s.slider("HScrollBz")->setValue(100);
+    s.slider("HScrollvx")->setValue(300);
+    s.openPanel();
+    s.closePanel();
+    s.click("ComDemo");
+}
+
 }  // namespace
 
 class TestFrmProg : public QObject {
@@ -67,6 +77,7 @@ private slots:
     void startStopCaptions();
     void workedFromTheKeyboardAlone();
     void runLeavingThroughAnEdgeStopsOnce();
+    void theChargeStandsOnTheSceneBetweenFrames();
     void clearRemovesThePath();
     void exitDuringARun();
     void minimizedRunDrawsNothingAndRestoreStartsAgain();
@@ -529,14 +540,22 @@ void TestFrmProg::runLeavingThroughAnEdgeStopsOnce()
     QCOMPARE(s.state().LastStepCount, s.state().StepCount);
 }
 
+void TestFrmProg::theChargeStandsOnTheSceneBetweenFrames()
+{
+    // At delay 0 a frame shows five passes; a repaint between two frames (an expose, a
+    // printout) shows the charge where the last pass left it.
+    Sim s;
+    startCircle(s);
+    s.passes(3);  // the first shown at once, the other two within its frame
+    const QImage between = s.w->scene().image().copy();
+    s.loop->stop();  // what the passes drew is shown
+    QCOMPARE(s.w->scene().image(), between);
+}
+
 void TestFrmProg::clearRemovesThePath()
 {
     Sim s;
-    s.slider("HScrollBz")->setValue(100);
-    s.slider("HScrollvx")->setValue(300);
-    s.openPanel();
-    s.closePanel();
-    s.click("ComDemo");
+    startCircle(s);
     s.passes(100);
     s.click("ComDemo");
     int black = 0;
@@ -618,11 +637,7 @@ void TestFrmProg::resizeDuringARunLeavesNoDotOfTheOldPath()
 {
     QFETCH(QSize, client);
     Sim s;
-    s.slider("HScrollBz")->setValue(100);
-    s.slider("HScrollvx")->setValue(300);
-    s.openPanel();
-    s.closePanel();
-    s.click("ComDemo");
+    startCircle(s);
     s.passes(100);
     s.w->resize(client);
     CoursewareFixture::settle();

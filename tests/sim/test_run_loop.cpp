@@ -32,13 +32,21 @@ struct Loop {
     std::chrono::nanoseconds shortestBetweenRepaints = std::chrono::hours(1);
     std::chrono::nanoseconds lastRepaint{-1};
     int endAfter = -1;  // the pass that ends the run, or -1
+    int unfinished = 0;  // passes since the last passesRan
+    int shownUnfinished = 0;  // repaints that came before the passesRan of their passes
 
     Loop()
     {
         loop.setClock([this] { return now; });
         loop.delay = [this] { return delay; };
-        loop.pass = [this] { return ++passes != endAfter; };
+        loop.pass = [this] {
+            ++unfinished;
+            return ++passes != endAfter;
+        };
+        loop.passesRan = [this] { unfinished = 0; };
         loop.passesDone = [this] {
+            if (unfinished > 0)
+                ++shownUnfinished;
             ++repaints;
             if (lastRepaint.count() >= 0)
                 shortestBetweenRepaints = std::min(shortestBetweenRepaints, now - lastRepaint);
@@ -82,6 +90,10 @@ void TestRunLoop::passesPerSecondFollowTheDelay()
         QVERIFY(l.repaints < l.passes);
     QVERIFY(l.repaints > 0);
     QVERIFY(l.shortestBetweenRepaints >= l.loop.frameInterval());
+    // Every tick's passes are finished (the charge drawn) before anything is shown, also
+    // those of a tick that shows nothing.
+    QCOMPARE(l.shownUnfinished, 0);
+    QCOMPARE(l.unfinished, 0);
 }
 
 void TestRunLoop::wakesOnlyWhenAPassOrAFrameIsDue_data()
@@ -138,6 +150,8 @@ void TestRunLoop::noPassAfterTheRunEnded()
     l.loop.Timer1_Timer();
     QCOMPARE(l.passes, 7);
     QVERIFY(!l.loop.isActive());
+    QCOMPARE(l.unfinished, 0);
+    QCOMPARE(l.shownUnfinished, 0);
     l.run(1s);
     QCOMPARE(l.passes, 7);
 }

@@ -213,27 +213,40 @@ void TestSprite::newStartKeepsTheLastSpriteImageAsBackground()
 void TestSprite::unseenStepsThenSettleLeaveWhatSeenStepsLeave_data()
 {
     QTest::addColumn<QList<QPoint>>("corners");
+    QTest::addColumn<int>("settleEvery");  // steps; 0: once, after the last
 
     // Each step draws a dot at its corner's middle, as a dotted path does.
-    QTest::addRow("along a line") << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
-    QTest::addRow("back over its own dots") << QList<QPoint>{{4, 4}, {3, 3}, {4, 3}, {3, 4}, {3, 3}};
-    QTest::addRow("over the edges") << QList<QPoint>{{-2, 3}, {5, -2}, {7, 7}, {1, 6}, {6, 1}};
-    QTest::addRow("one step") << QList<QPoint>{{2, 5}};
+    QTest::addRow("along a line") << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}} << 0;
+    QTest::addRow("back over its own dots") << QList<QPoint>{{4, 4}, {3, 3}, {4, 3}, {3, 4}, {3, 3}} << 0;
+    QTest::addRow("over the edges") << QList<QPoint>{{-2, 3}, {5, -2}, {7, 7}, {1, 6}, {6, 1}} << 0;
+    QTest::addRow("one step") << QList<QPoint>{{2, 5}} << 0;
+    // A run's frames: the sprite is drawn at the last step of each.
+    QTest::addRow("frames of two steps") << QList<QPoint>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}} << 2;
+    QTest::addRow("frames of one step, back over the dots")
+        << QList<QPoint>{{4, 4}, {3, 3}, {4, 3}, {3, 4}, {3, 3}} << 1;
+    QTest::addRow("frames of two steps, over the edges")
+        << QList<QPoint>{{-2, 3}, {5, -2}, {7, 7}, {1, 6}, {6, 1}} << 2;
 }
 
 void TestSprite::unseenStepsThenSettleLeaveWhatSeenStepsLeave()
 {
     QFETCH(QList<QPoint>, corners);
+    QFETCH(int, settleEvery);
 
     QStringList background = blank(8, 8);
     background[1][1] = QLatin1Char('g');
     Scene seen(background);
     Scene unseen(background);
     unseen.sprite.setUnseen(true);
-    for (const QPoint corner : corners) {
+    for (qsizetype i = 0; i < corners.size(); ++i) {
+        const QPoint corner = corners[i];
         const auto dot = [corner](Surface& s) { s.setPixel(corner.x() + 1, corner.y() + 1, qRgb(255, 0, 0)); };
         seen.sprite.step(corner.x(), corner.y(), false, dot, {});
         unseen.sprite.step(corner.x(), corner.y(), false, dot, {});
+        if (settleEvery > 0 && (i + 1) % settleEvery == 0) {
+            unseen.sprite.settle();
+            QCOMPARE(unseen.rows(), seen.rows());
+        }
     }
     unseen.sprite.settle();
     QCOMPARE(unseen.rows(), seen.rows());
