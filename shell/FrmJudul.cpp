@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +132,10 @@ FrmJudul::FrmJudul(Program& program)
     : Page(win::FrmJudul, program, {QFont(), QColor(0, 0, 255)}),
       ui_(std::make_unique<Ui::FrmJudul>())
 {
+    // The window manager activates the title just behind its first exposure: painted
+    // after that, the first paint already shows the entry box focused. Asked for before
+    // the early show below, which holds the exposure.
+    paintOnceActivated();
     // Made to go on screen at once (the program's start), the title is mapped first, at
     // its form's size and with its caption: the window manager frames and maps it while
     // the fonts are found and the controls made, and its first paint shows them all.
@@ -303,45 +306,6 @@ void FrmJudul::layWordsOverInstructions()
         box->setGeometry(
             span.left() - (width - span.width()) / 2, span.center().y() - box->height() / 2 + 1, width, box->height());
     }
-}
-
-void FrmJudul::showEvent(QShowEvent* event)
-{
-    Page::showEvent(event);
-    if (!firstShown_ && windowHandle())
-        windowHandle()->installEventFilter(this);
-    firstShown_ = true;
-}
-
-bool FrmJudul::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != windowHandle() || (event->type() != QEvent::Expose && event->type() != QEvent::Paint))
-        return Page::eventFilter(watched, event);
-    // The window manager activates the title as it maps it, and the activation comes
-    // just behind the first exposure: painted after it, the title's first paint shows
-    // the entry box focused, and no second paint is needed. So the exposure (and the
-    // paint that follows it) waits until the events that came with it are handled.
-    if (!firstExposure_) {
-        if (event->type() != QEvent::Expose || !windowHandle()->isExposed())
-            return false;
-        if (isActiveWindow()) {
-            watched->removeEventFilter(this);
-            return false;
-        }
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const std::unique_ptr<QEvent> exposure = std::move(firstExposure_);
-                if (QWindow* window = windowHandle()) {
-                    window->removeEventFilter(this);
-                    QCoreApplication::sendEvent(window, exposure.get());
-                }
-            },
-            Qt::QueuedConnection);
-    }
-    if (event->type() == QEvent::Expose)
-        firstExposure_.reset(event->clone());
-    return true;
 }
 
 void FrmJudul::Form_Paint()

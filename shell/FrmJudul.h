@@ -19,10 +19,6 @@ public:
     explicit FrmJudul(Program& program);
     ~FrmJudul() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void setLooks();
     void Form_Load();
@@ -46,10 +42,7 @@ private:
 
     std::unique_ptr<Ui::FrmJudul> ui_;
     bool pagesBehindStarted_ = false;
-    bool firstShown_ = false;
     bool formMade_ = false;
-    // The first exposure, held until the events that came with it are handled.
-    std::unique_ptr<QEvent> firstExposure_;
 };
 
 }  // namespace shell
