@@ -44,6 +44,7 @@ FrmIsi5::FrmIsi5(shell::Program& program)
 {
     ui_->setupUi(this);
     setCommandRow({ui_->ComPgUp, ui_->ComExit, ui_->ComPrint}, ui_->ComPrint, ui_->ComExit);
+    paintOnceActivated();
 
     QFont link = ui::designFont(QStringLiteral("MS Sans Serif"), 9.75);
     link.setUnderline(true);

@@ -18,6 +18,7 @@ protected:
     {
         form_.setupUi(this);
         arrangeText(*this);
+        paintOnceActivated();
         setCommandRow(
             {form_.ComPgUp, form_.ComPgDn, form_.ComExit, form_.ComIsi, form_.ComPrint}, form_.ComPrint, form_.ComExit);
         connect(form_.ComPgUp, &QPushButton::clicked, this, [this] { ComPgUp_Click(); });

@@ -59,7 +59,7 @@ private:
     void sleepUntilDue(std::chrono::nanoseconds now);
 
     Clock clock_;
-    QTimer timer_{this};  // a child, so it goes with the loop's window
+    QTimer timer_{this};  // a child: the window registry stops a closed window's timers
     bool active_ = false;
     bool reportPending_ = false;
     std::chrono::nanoseconds nextDue_{0};

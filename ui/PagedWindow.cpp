@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PagedWindow.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWindow>
@@ -15,12 +16,19 @@ QSize& lastMaximized()
     static QSize size;
     return size;
 }
+
+// Activation comes within a few milliseconds of the exposure; a page is not kept off
+// the screen longer than this waiting for it.
+constexpr int kExposureHeldMs = 50;
 }  // namespace
 
 PagedWindow::PagedWindow(WinId id, WindowRegistry& registry, QWidget* parent) : Window(id, registry, parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowState(Qt::WindowMaximized);
+    exposureLimit_.setSingleShot(true);
+    exposureLimit_.setInterval(kExposureHeldMs);
+    connect(&exposureLimit_, &QTimer::timeout, this, &PagedWindow::releaseExposure);
 }
 
 void PagedWindow::restoreFromMinimized()
@@ -101,10 +109,68 @@ void PagedWindow::keepMaximizedSize()
 void PagedWindow::changeEvent(QEvent* event)
 {
     Window::changeEvent(event);
+    // Painted once the events that came with the activation (the pointer's entry) are
+    // handled too.
+    if (event->type() == QEvent::ActivationChange && holdingExposure_ && isActiveWindow())
+        QMetaObject::invokeMethod(this, &PagedWindow::releaseExposure, Qt::QueuedConnection);
     // Only the window manager (a double-click on the title bar) takes the state away.
     if (event->type() == QEvent::WindowStateChange && event->spontaneous() && isVisible()
         && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void PagedWindow::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    if (!paintsOnceActivated_ || holdingExposure_ || isActiveWindow() || !windowHandle())
+        return;
+    holdingExposure_ = true;
+    windowHandle()->installEventFilter(this);
+}
+
+void PagedWindow::hideEvent(QHideEvent* event)
+{
+    exposureLimit_.stop();
+    heldExposure_.reset();
+    if (holdingExposure_ && windowHandle())
+        windowHandle()->removeEventFilter(this);
+    holdingExposure_ = false;
+    Window::hideEvent(event);
+}
+
+bool PagedWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!holdingExposure_ || watched != windowHandle()
+        || (event->type() != QEvent::Expose && event->type() != QEvent::Paint))
+        return Window::eventFilter(watched, event);
+    if (isActiveWindow()) {
+        releaseExposure();
+        return false;
+    }
+    if (event->type() == QEvent::Expose) {
+        if (!windowHandle()->isExposed())
+            return false;
+        // The whole page is to be painted after a show, so the last exposure stands for
+        // all of them.
+        heldExposure_.reset(event->clone());
+        if (!exposureLimit_.isActive())
+            exposureLimit_.start();
+    }
+    return true;
+}
+
+void PagedWindow::releaseExposure()
+{
+    exposureLimit_.stop();
+    if (!holdingExposure_)
+        return;
+    holdingExposure_ = false;
+    QWindow* window = windowHandle();
+    if (window)
+        window->removeEventFilter(this);
+    const std::unique_ptr<QEvent> exposure = std::move(heldExposure_);
+    if (window && exposure && window->isExposed())
+        QCoreApplication::sendEvent(window, exposure.get());
 }
 
 void PagedWindow::setButtonRow(std::vector<QAbstractButton*> rightToLeft)

@@ -4,7 +4,9 @@
 #include "ui/Window.h"
 
 #include <QAbstractButton>
+#include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace ui {
@@ -26,6 +28,10 @@ protected:
     // The buttons from right to left; the rightmost sits 15 pixels from the right and
     // bottom edges, each further one 15 pixels left of the one before.
     void setButtonRow(std::vector<QAbstractButton*> rightToLeft);
+    // The window manager activates a page just after it maps it, and the pointer enters
+    // it then: a page that asks for it paints its exposure after both, focused and
+    // hovered, in one paint, not once and again for the focused and hovered control.
+    void paintOnceActivated() { paintsOnceActivated_ = true; }
     void layoutButtonRow();
 
     // The button row from left to right, last in the reading order.
@@ -39,12 +45,20 @@ protected:
     QSize sizeOnScreen() const override;
     void resizeForScreen(QSize size) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void keepMaximizedSize();
+    void releaseExposure();
 
     std::vector<QAbstractButton*> buttonRow_;
     QSize formSize_;  // as the form gives it, before the window manager maximized the page
+    bool paintsOnceActivated_ = false;
+    bool holdingExposure_ = false;
+    std::unique_ptr<QEvent> heldExposure_;
+    QTimer exposureLimit_;  // a window manager that does not activate the page
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include "ui/Window.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -20,12 +21,16 @@ int key(WinId id)
 // frame, so a click meanwhile waits for one at most.
 constexpr int kFirstAheadMs = 100;
 constexpr int kAheadSliceMs = 16;
+// A closed window goes once the page shown in its place is on screen, settled.
+constexpr int kDestroyClosedMs = 100;
 }  // namespace
 
 WindowRegistry::WindowRegistry(Namer nameOf) : nameOf_(std::move(nameOf))
 {
     preparing_.setSingleShot(true);
     connect(&preparing_, &QTimer::timeout, this, &WindowRegistry::prepareNext);
+    destroying_.setSingleShot(true);
+    connect(&destroying_, &QTimer::timeout, this, &WindowRegistry::destroyClosed);
 }
 
 WindowRegistry::~WindowRegistry()
@@ -34,6 +39,8 @@ WindowRegistry::~WindowRegistry()
         delete slot.open.data();
         delete slot.ahead.data();
     }
+    for (const QPointer<Window>& w : closed_)
+        delete w.data();
 }
 
 void WindowRegistry::add(WinId id, Factory factory)
@@ -148,17 +155,42 @@ void WindowRegistry::hide(WinId id)
 
 void WindowRegistry::close(WinId id)
 {
-    // Forget it at once and delete it later: the caller may be one of its own handlers.
-    // What was made ahead goes too: it was made for this visit.
+    // Forget it at once and destroy it later: the caller may be one of its own handlers,
+    // and the page shown in its place should not wait for it. What was made ahead goes
+    // too: it was made for this visit.
     const auto it = slots_.find(key(id));
-    if (it != slots_.end() && it->second.ahead)
-        std::exchange(it->second.ahead, nullptr)->deleteLater();
-    Window* w = find(id);
-    if (!w)
+    if (it == slots_.end())
         return;
-    slots_[key(id)].open = nullptr;
-    w->hide();
-    w->deleteLater();
+    for (Window* w :
+         {std::exchange(it->second.ahead, nullptr).data(), std::exchange(it->second.open, nullptr).data()}) {
+        if (!w)
+            continue;
+        w->hide();
+        // Its native window goes at once: one lingering hidden confuses the window
+        // manager about the page shown and hidden next.
+        if (QWindow* native = w->windowHandle())
+            native->destroy();
+        // Nothing it started runs on while it waits.
+        for (QTimer* timer : w->findChildren<QTimer*>())
+            timer->stop();
+        closed_.emplace_back(w);
+        destroying_.start(kDestroyClosedMs);
+    }
+}
+
+void WindowRegistry::destroyClosed()
+{
+    // One a frame, as the windows ahead are made: a click meanwhile waits for one at most.
+    while (!closed_.empty()) {
+        const QPointer<Window> w = closed_.front();
+        closed_.erase(closed_.begin());
+        if (w) {
+            w->deleteLater();
+            break;
+        }
+    }
+    if (!closed_.empty())
+        destroying_.start(kAheadSliceMs);
 }
 
 void WindowRegistry::wipe(WinId id)
@@ -174,6 +206,10 @@ void WindowRegistry::end()
     emit ending();
     for (auto& [id, slot] : slots_)
         close(static_cast<WinId>(id));
+    destroying_.stop();
+    for (const QPointer<Window>& w : std::exchange(closed_, {}))
+        if (w)
+            w->deleteLater();
     QCoreApplication::exit(0);
 }
 

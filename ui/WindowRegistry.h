@@ -28,6 +28,10 @@ class Window;
 // built anew on each visit opens as fast as one shown again. Such a window has never
 // been shown and is made by the same factory; it is still made afresh after every
 // close, and close drops one made ahead.
+//
+// A closed window is hidden at once, its timers stopped, and destroyed once the program
+// has been idle for a while: freeing a large window, its backing store above all, takes
+// milliseconds that the page shown in its place would otherwise wait behind.
 class WindowRegistry final : public QObject {
     Q_OBJECT
 public:
@@ -71,12 +75,15 @@ private:
     };
     void prepareAheadOf(const Window& shown);
     void prepareNext();
+    void destroyClosed();
 
     Namer nameOf_;
     std::map<int, QString> names_;
     std::map<int, Slot> slots_;
     std::vector<WinId> toPrepare_;
     QTimer preparing_;
+    std::vector<QPointer<Window>> closed_;  // hidden, to be destroyed
+    QTimer destroying_;
 };
 
 }  // namespace ui

@@ -371,7 +371,10 @@ void TestNotes::demonstration()
 
     QCOMPARE(f.program().caseNumber().value(), arrangement);
     QVERIFY(f.isShown(win::FrmProg));
-    QCOMPARE(running.isNull(), fresh);
+    if (fresh)
+        QTRY_VERIFY(running.isNull());
+    else
+        QVERIFY(running);
     QVERIFY(f.isShown(note));  // the note stays open underneath
 }
 

@@ -188,7 +188,7 @@ void TestContents::demonstrationSetsCaseAndOpensFreshSimulation()
 
     QCOMPARE(f.program().caseNumber().value(), kasus);
     QCOMPARE(madeFor, (QList<int>{1, kasus}));
-    QVERIFY(first.isNull());
+    QTRY_VERIFY(first.isNull());
     QVERIFY(f.isShown(win::FrmProg));
 }
 

@@ -135,6 +135,20 @@ Placement placementOf(const QWidget* w)
             w->windowHandle() && w->windowHandle()->isExposed()};
 }
 
+// The paints a window takes.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& w) { w.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 class TestPagePlacement : public QObject {
@@ -237,6 +251,27 @@ private slots:
         QTest::qWait(300);
         QVERIFY(w->isMaximized());
         QCOMPARE(w->frameGeometry(), contents->frameGeometry());
+    }
+
+    // A page paints its exposure once the window manager has activated it; one the
+    // window manager does not activate is painted all the same, a moment later.
+    void pageNotActivatedIsPaintedAllTheSame()
+    {
+        CoursewareFixture f;
+        f.start();
+        f.confirmIdentity(QStringLiteral("Ani"));
+        QWidget* contents = f.windows().find(win::FrmIsi);
+        QTRY_VERIFY(contents->isActiveWindow());
+        QWidget* page = f.windows().window(win::FrmIsi2);
+        page->setAttribute(Qt::WA_ShowWithoutActivating);
+        if (QWindow* made = page->windowHandle())  // made ahead, before the attribute
+            made->setProperty("_q_showWithoutActivating", true);
+        PaintCount painted(*page);
+        page->show();
+        QTRY_VERIFY(page->windowHandle()->isExposed());
+        QTRY_VERIFY(painted.count > 0);
+        QVERIFY(!page->isActiveWindow());
+        QVERIFY(contents->isActiveWindow());
     }
 
     // A page larger than its form (a user's factor of 1 on a large screen) once lost its

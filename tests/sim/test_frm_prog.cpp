@@ -566,8 +566,7 @@ void TestFrmProg::exitDuringARun()
     s.passes(5);
     QPointer<sim::FrmProg> old = s.w;
     s.click("ComExit");
-    CoursewareFixture::settle();
-    QVERIFY(old.isNull());
+    QTRY_VERIFY(old.isNull());
     QVERIFY(!s.f.isShown(win::FrmProg));
     // Loaded again hidden, at rest, every slider at 0.
     auto* fresh = qobject_cast<sim::FrmProg*>(s.f.windows().find(win::FrmProg));

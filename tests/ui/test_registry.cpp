@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using ui::WinId;
 
@@ -105,8 +106,10 @@ void TestRegistry::closeDestroysAndShowBuildsAfresh()
     windows.close(kNext);
     QCOMPARE(windows.find(kNext), nullptr);
     QVERIFY(!first->isVisible());
-    settle();
-    QVERIFY(first.isNull());
+    // No hidden window is left for the window manager to keep; the widget goes once
+    // the program has been idle a moment.
+    QVERIFY(!first->windowHandle() || !first->windowHandle()->handle());
+    QTRY_VERIFY(first.isNull());
     windows.show(kNext);
     QVERIFY(windows.isShown(kNext));
 }
@@ -119,8 +122,7 @@ void TestRegistry::windowMayCloseItselfFromItsHandler()
     QPointer<QWidget> first = windows.find(kSelfClosing);
     auto* button = first->findChild<QPushButton*>(QStringLiteral("ComPgDn"));
     QTest::mouseClick(button, Qt::LeftButton);
-    settle();
-    QVERIFY(first.isNull());
+    QTRY_VERIFY(first.isNull());
     QVERIFY(windows.isShown(kSelfClosing));
 }
 
