@@ -2,6 +2,7 @@
 #include "ui/Window.h"
 
 #include "ui/Activation.h"
+#include "ui/ColourBlocks.h"
 #include "ui/FocusMark.h"
 #include "ui/ShrunkDrawing.h"
 #include "ui/WindowRegistry.h"
@@ -25,6 +26,8 @@
 namespace ui {
 
 namespace {
+
+constexpr std::size_t kMostColourBlocks = 32;
 
 // A window as a screen reader sees it: a frame, or a dialog when it has no title bar
 // (a note, a question), named by its caption.
@@ -254,6 +257,8 @@ void Window::paintEvent(QPaintEvent*)
         Form_Paint();
         surfaceStale_ = false;
         rowColours_ = rowColours(surface_.image());
+        colourBlocks_ =
+            rowColours_.empty() ? colourBlocks(surface_.image(), kMostColourBlocks) : std::vector<ColourBlock>{};
     }
     // The painter is clipped to the dirty region, so only that region is scaled to the
     // screen's density.
@@ -262,7 +267,11 @@ void Window::paintEvent(QPaintEvent*)
         painter.drawImage(0, 0, surface_.image());
         return;
     }
-    showSurface(painter, surface_, rowColours_);
+    // A surface of a few blocks of one colour each (the frame of a note or a question) is
+    // filled block by block when it is scaled up: the same pixels, without scaling every
+    // one of a large window's.
+    if (!fillScaled(painter, surface_.image(), colourBlocks_))
+        showSurface(painter, surface_, rowColours_);
     if (!showCornerAhead(painter))
         Form_PaintText(painter);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/ColourBlocks.h"
 #include "ui/Surface.h"
 #include "ui/WindowIds.h"
 
@@ -132,6 +133,7 @@ private:
 
     Surface surface_;
     std::vector<QRgb> rowColours_;
+    std::vector<ColourBlock> colourBlocks_;
     bool surfaceStale_ = true;
     bool wipePending_ = false;
     bool showingWipe_ = false;
