@@ -95,25 +95,15 @@ bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Q
             width <= 1 ? across : std::max(across, static_cast<int>(std::lround(width * density * length / main)));
         const QPointF reach = cap == Qt::FlatCap ? QPointF() : d / length * (width * density / 2.0);
         const QPointF p = from - reach, q = to + reach;
+        // u is the main axis: x for a line that runs more along x, y otherwise.
+        const auto uv = [alongX](QPointF v) { return alongX ? v : v.transposed(); };
+        const QPointF pu = uv(p), qu = uv(q);
         const double far = 1e9;  // the steps wanted: those in the part, or all
-        if (alongX)
-            runs(p.x(),
-                 p.y(),
-                 q.x(),
-                 q.y(),
-                 count,
-                 part ? part->left() : -far,
-                 part ? part->right() : far,
-                 [&](int u, int v, int du, int dv) { rects.emplace_back(u, v, du, dv); });
-        else
-            runs(p.y(),
-                 p.x(),
-                 q.y(),
-                 q.x(),
-                 count,
-                 part ? part->top() : -far,
-                 part ? part->bottom() : far,
-                 [&](int u, int v, int du, int dv) { rects.emplace_back(v, u, dv, du); });
+        const double uFrom = part ? (alongX ? part->left() : part->top()) : -far;
+        const double uTo = part ? (alongX ? part->right() : part->bottom()) : far;
+        runs(pu.x(), pu.y(), qu.x(), qu.y(), count, uFrom, uTo, [&](int u, int v, int du, int dv) {
+            rects.push_back(alongX ? QRect(u, v, du, dv) : QRect(v, u, dv, du));
+        });
     }
 
     painter.save();

@@ -31,6 +31,13 @@ bool crosses(QPointF a, QPointF b, const QRectF& r)
     return anyAbove && anyBelow;
 }
 
+// The widget's place for a line of `width`: its end points' box with room for the pen.
+QRect boxOf(QLineF line, int width)
+{
+    const int margin = width + 1;
+    return QRect(rounded(line.p1()), rounded(line.p2())).normalized().adjusted(-margin, -margin, margin, margin);
+}
+
 }  // namespace
 
 LineControl::LineControl(QWidget* parent) : QWidget(parent)
@@ -57,17 +64,13 @@ void LineControl::setPen(QColor colour, int width, Qt::PenStyle style)
 void LineControl::place()
 {
     dotsKnown_ = false;
-    const int margin = width_ + 1;
-    setGeometry(
-        QRect(rounded(line_.p1()), rounded(line_.p2())).normalized().adjusted(-margin, -margin, margin, margin));
+    setGeometry(boxOf(line_, width_));
     update();
 }
 
 std::vector<QPoint> LineControl::dotsOf(QLineF line, QColor colour, int width, Qt::PenStyle style)
 {
-    const int margin = width + 1;
-    const QRect box =
-        QRect(rounded(line.p1()), rounded(line.p2())).normalized().adjusted(-margin, -margin, margin, margin);
+    const QRect box = boxOf(line, width);
     QImage dots(box.size(), QImage::Format_ARGB32_Premultiplied);
     dots.fill(Qt::transparent);
     {
