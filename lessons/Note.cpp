@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -86,6 +87,37 @@ void Note::Form_Paint()
     s.line(0, h - 1, w, h - 1, black);
     s.line(0, 0, 0, h, black);
     s.line(w - 1, 0, w - 1, h, black);
+}
+
+void Note::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    if (filtered_ != window) {
+        window->installEventFilter(this);
+        filtered_ = window;
+    }
+    justShown_ = true;
+}
+
+bool Note::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* window = windowHandle();
+    if (watched != window || event->type() != QEvent::Expose || !window->isExposed())
+        return Window::eventFilter(watched, event);
+    // The map's exposure and the server's come queued together after a show; the first
+    // paints the whole note and sends it, so the others would only send it again.
+    if (exposedTogether_)
+        return true;
+    if (justShown_) {
+        justShown_ = false;
+        exposedTogether_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { exposedTogether_ = false; }, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 const Click* Note::clickAt(QPoint at) const

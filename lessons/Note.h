@@ -4,6 +4,9 @@
 #include "lessons/NoteContent.h"
 #include "ui/Window.h"
 
+#include <QPointer>
+#include <QWindow>
+
 namespace shell {
 class Program;
 }
@@ -27,6 +30,8 @@ protected:
     // link word opens under the pointer and must not take that press for its own.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void escapePressed() override { Element_Click(background_); }
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The one routine behind every click on the note.
@@ -40,6 +45,11 @@ private:
     std::function<void(QWidget&)> retranslateForm_;
     Click background_;
     const Click* pressed_ = nullptr;
+    // The exposures that come together after a show (the map's and the server's) make
+    // one paint and one image sent.
+    QPointer<QWindow> filtered_;
+    bool justShown_ = false;
+    bool exposedTogether_ = false;
 };
 
 // Shows a page's link words with the up-arrow pointer and opens their notes; the notes
