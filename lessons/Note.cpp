@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -99,25 +100,30 @@ void Note::showEvent(QShowEvent* event)
         window->installEventFilter(this);
         filtered_ = window;
     }
-    justShown_ = true;
+    holdingExposure_ = true;
 }
 
 bool Note::eventFilter(QObject* watched, QEvent* event)
 {
     QWindow* window = windowHandle();
-    if (watched != window || event->type() != QEvent::Expose || !window->isExposed())
+    if (!holdingExposure_ || watched != window || event->type() != QEvent::Expose || !window->isExposed())
         return Window::eventFilter(watched, event);
-    // The map's exposure and the server's come queued together after a show; the first
-    // paints the whole note and sends it, so the others would only send it again.
-    if (exposedTogether_)
-        return true;
-    if (justShown_) {
-        justShown_ = false;
-        exposedTogether_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { exposedTogether_ = false; }, Qt::QueuedConnection);
-    }
-    return false;
+    // The map's exposure and the server's come queued together after a show, with the
+    // activation: the whole note is painted once they are all handled, so the last
+    // exposure stands for all of them.
+    if (!heldExposure_)
+        QMetaObject::invokeMethod(this, &Note::releaseExposure, Qt::QueuedConnection);
+    heldExposure_.reset(event->clone());
+    return true;
+}
+
+void Note::releaseExposure()
+{
+    holdingExposure_ = false;
+    const std::unique_ptr<QEvent> exposure = std::move(heldExposure_);
+    QWindow* window = windowHandle();
+    if (window && exposure && window->isExposed())
+        QCoreApplication::sendEvent(window, exposure.get());
 }
 
 const Click* Note::clickAt(QPoint at) const

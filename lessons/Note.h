@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <memory>
+
 namespace shell {
 class Program;
 }
@@ -39,17 +41,18 @@ private:
     // The click of the element under `at`; the background's when there is none. Link
     // words report their own clicks and give nullptr here.
     const Click* clickAt(QPoint at) const;
+    void releaseExposure();
 
     shell::Program& program_;
     const NoteContent& content_;
     std::function<void(QWidget&)> retranslateForm_;
     Click background_;
     const Click* pressed_ = nullptr;
-    // The exposures that come together after a show (the map's and the server's) make
-    // one paint and one image sent.
+    // The exposures that come together after a show (the map's and the server's), and
+    // the activation that comes with them, make one paint and one image sent.
     QPointer<QWindow> filtered_;
-    bool justShown_ = false;
-    bool exposedTogether_ = false;
+    bool holdingExposure_ = false;
+    std::unique_ptr<QEvent> heldExposure_;
 };
 
 // Shows a page's link words with the up-arrow pointer and opens their notes; the notes
