@@ -139,8 +139,14 @@ void LineControl::paintPart(QPainter& painter, const QRect& part) const
 {
     painter.translate(-pos());
     const QRectF within(part.translated(pos()));
-    // A run's frames meet the same dotted line again and again.
-    if (style_ != Qt::SolidLine && painter.device() && painter.device()->devicePixelRatioF() > 1) {
+    // Qt steps a line clipped to the part painted, and may then land on other pixels than
+    // with the whole line in view: a frame would leave a pixel the next full paint does not
+    // have. So the line's own pixels are worked out once, whole, and filled in each part;
+    // and a run's frames meet the same dotted line again and again. Above one device
+    // pixel per logical pixel a solid line is laid out in device pixels, which no clip
+    // moves.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    if (style_ != Qt::SolidLine || ratio <= 1) {
         if (!dotsKnown_) {
             dots_ = dotsOf(line_, colour_, width_, style_);
             dotsKnown_ = true;

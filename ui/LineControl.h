@@ -61,7 +61,7 @@ private:
     QColor colour_ = Qt::black;
     int width_ = 1;
     Qt::PenStyle style_ = Qt::SolidLine;
-    mutable std::vector<QPoint> dots_;  // dotsOf the line, while dotsKnown_
+    mutable std::vector<QPoint> dots_;  // dotsOf the line, while dotsKnown_ (see paintPart)
     mutable bool dotsKnown_ = false;
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation window on a real X server, its run's frames sent to the server directly:
-// what the server shows of the drawing area during a run is what Qt's own repaint shows,
-// and after another window has covered part of it and after the run stopped it is the
-// window's own picture, pixel for device pixel.
+// what the server shows of the drawing area during a run is what Qt's own repaint shows
+// and, at every frame, after another window has covered part of it and after the run
+// stopped, the window's own picture, pixel for device pixel.
 
 #include "SimWindow.h"
 
@@ -23,6 +23,8 @@ class TestFrmProgOnX11 : public QObject {
 private slots:
     void initTestCase();
     void theServerShowsWhatQtsRepaintShows();
+    void everyFrameShowsTheWindowsOwnPicture_data();
+    void everyFrameShowsTheWindowsOwnPicture();
 };
 
 namespace {
@@ -165,10 +167,43 @@ void TestFrmProgOnX11::theServerShowsWhatQtsRepaintShows()
     // During the run the learner sees what Qt's repaint showed.
     QCOMPARE(firstDifference(repainted.running, sent.running, sent.area), QString());
     // The part the other window uncovers shows the path's present, not the frame Qt
-    // last painted; so does the window once the run has stopped. (Through Qt's repaint
-    // alone, at 1x, a pixel of the velocity arrow hidden at the start stays on the screen.)
+    // last painted; so does the window once the run has stopped.
     QCOMPARE(firstDifference(sent.drawnUncovered, sent.uncovered, sent.area), QString());
     QCOMPARE(firstDifference(sent.drawnStopped, sent.stopped, sent.area), QString());
+}
+
+void TestFrmProgOnX11::everyFrameShowsTheWindowsOwnPicture_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("Qt's repaint") << false << 0;
+    QTest::newRow("direct, delay 0") << true << 0;
+    QTest::newRow("direct, delay 4000") << true << 4000;
+}
+
+// The start hides the arrows and the charge and every frame repaints a part of the
+// drawing area's lines; the screen then holds exactly what a paint of the whole window
+// gives, at every moment, not only after the stop.
+void TestFrmProgOnX11::everyFrameShowsTheWindowsOwnPicture()
+{
+    QFETCH(bool, direct);
+    QFETCH(int, delay);
+    SimWindow s(1);
+    QVERIFY(s.w && QTest::qWaitForWindowExposed(s.w));
+    s.openPanel();
+    s.slider("HScrollBz")->setValue(100);
+    s.slider("HScrollvx")->setValue(300);
+    s.closePanel();
+    s.slider("HScrollDel")->setValue(delay);
+    s.c<ui::SurfaceView>("DrawBg")->frame().setEnabled(direct);
+    const QRect area = areaPixels(s.w);
+    s.click("ComDemo");
+    for (int passes : {0, 1, 4, 30, 200}) {
+        runFor(s, passes);
+        QCoreApplication::processEvents();
+        QCOMPARE(firstDifference(s.picture().convertToFormat(QImage::Format_RGB32), serverPixels(s.w), area),
+                 QString());
+    }
 }
 
 QTEST_MAIN(TestFrmProgOnX11)
