@@ -142,8 +142,8 @@ void DirectFrame::paint(QPainter& painter, QWidget* widget, const QRect& part, Q
     if (const auto* direct = dynamic_cast<const PaintsDirectly*>(widget)) {
         if (!direct->paintsIn(part))
             return;
+        painter.setClipping(false);
         painter.setWorldTransform(QTransform::fromTranslate(inWindow.x(), inWindow.y()));
-        painter.setClipRect(part);
         direct->paintPart(painter, part);
         return;
     }
@@ -151,6 +151,34 @@ void DirectFrame::paint(QPainter& painter, QWidget* widget, const QRect& part, Q
     painter.setClipping(false);
     const QWidget::RenderFlags flags = widget == widget_ ? QWidget::RenderFlags() : QWidget::DrawChildren;
     widget->render(&painter, inWindow + part.topLeft(), QRegion(part), flags);
+}
+
+bool DirectFrame::copyPixels(const QRect& part, QPoint inWindow)
+{
+    const auto* direct = dynamic_cast<const PaintsDirectly*>(widget_);
+    QPoint topLeft;
+    const QImage* image = direct ? direct->devicePixels(topLeft) : nullptr;
+    const qreal s = buffer_.devicePixelRatio();
+    if (!image || image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != s)
+        return false;
+    // Only where the widget's corner falls on a device pixel do its pixels line up.
+    const QPointF corner = QPointF(inWindow) * s;
+    const QPoint device(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())));
+    if (std::abs(corner.x() - device.x()) > 1e-9 || std::abs(corner.y() - device.y()) > 1e-9)
+        return false;
+    // The device pixels the part touches, inside the widget, the image and the window.
+    const auto down = [s](int v) { return static_cast<int>(std::floor(v * s + 1e-9)); };
+    const auto up = [s](int v) { return static_cast<int>(std::ceil(v * s - 1e-9)); };
+    const QRect inWidget(QPoint(), QPoint(down(widget_->width()) - 1, down(widget_->height()) - 1));
+    const QRect touched(QPoint(down(part.left()), down(part.top())),
+                        QPoint(up(part.right() + 1) - 1, up(part.bottom() + 1) - 1));
+    const QRect pixels = touched & inWidget & image->rect().translated(-topLeft) & buffer_.rect().translated(-device);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(image->constScanLine(topLeft.y() + y)) + topLeft.x();
+        auto* to = reinterpret_cast<std::uint32_t*>(buffer_.scanLine(device.y() + y)) + device.x();
+        std::copy(from + pixels.left(), from + pixels.right() + 1, to + pixels.left());
+    }
+    return true;
 }
 
 bool DirectFrame::sendDirectly(const QRect& r)
@@ -197,7 +225,8 @@ bool DirectFrame::sendDirectly(const QRect& r)
     }
     const QRect source = inWindow.adjusted(-1, -1, 1, 1) & area;
     const QRect own = source.translated(-at);
-    paint(*painter_, widget_, own, at);
+    if (!copyPixels(own, at))
+        paint(*painter_, widget_, own, at);
     // The children in their order, as Qt stacks them.
     for (QObject* object : widget_->children()) {
         if (!object->isWidgetType())

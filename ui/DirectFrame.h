@@ -28,8 +28,17 @@ public:
         (void)part;
         return true;
     }
-    // May leave the painter's transform changed, nothing else.
+    // May leave the painter's transform changed, nothing else. The painter may not be
+    // clipped to the part: what is painted past it stays inside the widget and is what a
+    // paint of the whole widget leaves there.
     virtual void paintPart(QPainter& painter, const QRect& part) const = 0;
+    // An opaque widget that shows an image's pixels one to one device pixel returns the
+    // image and the image pixel at its top left; DirectFrame then copies them.
+    virtual const QImage* devicePixels(QPoint& topLeft) const
+    {
+        (void)topLeft;
+        return nullptr;
+    }
 
 protected:
     ~PaintsDirectly() = default;
@@ -69,6 +78,7 @@ private:
     bool readyFor(std::uintptr_t window);
     bool coveredAbove(const QRect& inWindow) const;
     void paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const;
+    bool copyPixels(const QRect& part, QPoint inWindow);
 
     QWidget* widget_;
     void* connection_ = nullptr;  // xcb_connection_t

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include <cmath>
 
@@ -64,6 +65,7 @@ void LineControl::setPen(QColor colour, int width, Qt::PenStyle style)
 void LineControl::place()
 {
     dotsKnown_ = false;
+    runs_.reset();
     setGeometry(boxOf(line_, width_));
     update();
 }
@@ -154,7 +156,22 @@ void LineControl::paintPart(QPainter& painter, const QRect& part) const
         paintDots(painter, dots_, colour_, within);
         return;
     }
-    paintLine(painter, line_, colour_, width_, style_, anchor_, within);
+    // The runs depend on where the line falls on the device, which stays put for a run.
+    const QTransform toDevice = painter.deviceTransform();
+    if (!runs_ || runsFor_ != toDevice) {
+        runs_ = deviceLineRuns(toDevice, ratio, line_, width_, Qt::FlatCap, anchor_);
+        runsFor_ = toDevice;
+    }
+    if (!runs_) {
+        paintLine(painter, line_, colour_, width_, style_, anchor_, within);
+        return;
+    }
+    const QRectF onDevice = toDevice.mapRect(within).adjusted(-1, -1, 1, 1);
+    wanted_.clear();
+    for (const QRect& r : *runs_)
+        if (onDevice.intersects(QRectF(r)))
+            wanted_.push_back(r);
+    fillDeviceRects(painter, wanted_, colour_);
 }
 
 void LineControl::paintEvent(QPaintEvent* event)

@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QLineF>
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
+#include <QTransform>
 #include <QWidget>
 
 #include <optional>
@@ -63,6 +65,10 @@ private:
     Qt::PenStyle style_ = Qt::SolidLine;
     mutable std::vector<QPoint> dots_;  // dotsOf the line, while dotsKnown_ (see paintPart)
     mutable bool dotsKnown_ = false;
+    // A solid line's device pixels (deviceLineRuns) for a painter of the device transform runsFor_.
+    mutable std::optional<std::vector<QRect>> runs_;
+    mutable QTransform runsFor_;
+    mutable std::vector<QRect> wanted_;  // those of a paint's part
 };
 
 }  // namespace ui

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace ui {
 
 SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent)
@@ -51,6 +53,17 @@ void SurfaceView::paintPart(QPainter& p, const QRect& r) const
     }
     // The whole surface at its place; the painter is clipped to the part.
     p.drawImage(QPointF(-offset_), surface_->image());
+}
+
+const QImage* SurfaceView::devicePixels(QPoint& topLeft) const
+{
+    if (!surface_ || surface_->isNull())
+        return nullptr;
+    const QPointF at = QPointF(offset_) * surface_->devicePixelRatio();
+    topLeft = QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+    if (std::abs(at.x() - topLeft.x()) > 1e-9 || std::abs(at.y() - topLeft.y()) > 1e-9)
+        return nullptr;
+    return &surface_->image();
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event)
