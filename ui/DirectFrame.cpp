@@ -70,12 +70,12 @@ DirectFrame::~DirectFrame()
         xcb_free_gc(static_cast<xcb_connection_t*>(connection_), gc_);
 }
 
-void DirectFrame::repaint(const QRect& rect)
+void DirectFrame::repaint(const QRect& rect, const QRect& changedPixels)
 {
     const QRect r = rect & widget_->rect();
     if (r.isEmpty())
         return;
-    if (sendDirectly(r))
+    if (sendDirectly(r, changedPixels))
         return;
     widget_->repaint(r);
 }
@@ -181,7 +181,7 @@ bool DirectFrame::copyPixels(const QRect& part, QPoint inWindow)
     return true;
 }
 
-bool DirectFrame::sendDirectly(const QRect& r)
+bool DirectFrame::sendDirectly(const QRect& r, const QRect& changedPixels)
 {
     // An opaque widget: what lies under it never shows through.
     if (!enabled_ || !connection_ || !widget_->isVisible() || !widget_->testAttribute(Qt::WA_OpaquePaintEvent))
@@ -201,10 +201,19 @@ bool DirectFrame::sendDirectly(const QRect& r)
     const auto down = [s](int v) { return static_cast<int>(std::floor(v * s + 1e-9)); };
     const auto up = [s](int v) { return static_cast<int>(std::ceil(v * s - 1e-9)); };
     const QRect area(at, widget_->size());
-    const int left = std::max(down(inWindow.left()), up(area.left()));
-    const int topEdge = std::max(down(inWindow.top()), up(area.top()));
-    const int right = std::min(up(inWindow.right() + 1), down(area.right() + 1));
-    const int bottom = std::min(up(inWindow.bottom() + 1), down(area.bottom() + 1));
+    int left = std::max(down(inWindow.left()), up(area.left()));
+    int topEdge = std::max(down(inWindow.top()), up(area.top()));
+    int right = std::min(up(inWindow.right() + 1), down(area.right() + 1));
+    int bottom = std::min(up(inWindow.bottom() + 1), down(area.bottom() + 1));
+    // The pixels that changed, where the widget's corner falls on a device pixel.
+    if (!changedPixels.isEmpty() && s == widget_->devicePixelRatioF() && down(at.x()) == up(at.x())
+        && down(at.y()) == up(at.y())) {
+        const QRect changed = changedPixels.translated(down(at.x()), down(at.y()));
+        left = std::max(left, changed.left());
+        topEdge = std::max(topEdge, changed.top());
+        right = std::min(right, changed.right() + 1);
+        bottom = std::min(bottom, changed.bottom() + 1);
+    }
     if (right <= left || bottom <= topEdge)
         return true;
     if (std::uint32_t(right - left) * std::uint32_t(bottom - topEdge) * 4 > maxBytes_)

@@ -60,8 +60,9 @@ public:
     explicit DirectFrame(QWidget* widget);
     ~DirectFrame() override;
 
-    // Repaints `rect` (widget coordinates) now.
-    void repaint(const QRect& rect);
+    // Repaints `rect` (widget coordinates) now. Given `changedPixels` (the widget's device
+    // pixels that changed, from its top left), only those are sent.
+    void repaint(const QRect& rect, const QRect& changedPixels = {});
     // Lets Qt repaint what went out past its window buffer.
     void settle();
 
@@ -74,7 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool sendDirectly(const QRect& rect);
+    bool sendDirectly(const QRect& rect, const QRect& changedPixels);
     bool readyFor(std::uintptr_t window);
     bool coveredAbove(const QRect& inWindow) const;
     void paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const;

@@ -25,8 +25,13 @@ void SurfaceView::setSource(const Surface* surface, QPoint offset)
 
 void SurfaceView::repaintSurfaceRect(const QRect& surfaceRect)
 {
-    if (!surfaceRect.isEmpty() && surface_)
-        frame_.repaint(logicalPixels(surfaceRect, surface_->devicePixelRatio()).translated(-offset_));
+    if (surfaceRect.isEmpty() || !surface_)
+        return;
+    // Where the surface's pixels are the device's, those that changed are all that is new.
+    QPoint topLeft;
+    const bool oneToOne = devicePixels(topLeft) && surface_->devicePixelRatio() == devicePixelRatioF();
+    frame_.repaint(logicalPixels(surfaceRect, surface_->devicePixelRatio()).translated(-offset_),
+                   oneToOne ? surfaceRect.translated(-topLeft) : QRect());
 }
 
 void SurfaceView::setAcceptedFormat(const QString& mimeType)
