@@ -114,14 +114,18 @@ std::optional<std::vector<QRect>> deviceLineRuns(const QTransform& toDevice, qre
 
 void fillDeviceRects(QPainter& painter, const std::vector<QRect>& rects, QColor colour)
 {
-    painter.save();
+    // Only the transform and the smoothing change, and go back after: saving the painter's
+    // whole state costs more than a frame's runs.
+    const QTransform world = painter.worldTransform();
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     // Device pixels from here: what is left of the painter's transform once its own
     // placement (world) is taken out is the density's scaling.
-    painter.setWorldTransform((painter.worldTransform().inverted() * painter.deviceTransform()).inverted());
+    painter.setWorldTransform((world.inverted() * painter.deviceTransform()).inverted());
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& r : rects)
         painter.fillRect(r, colour);
-    painter.restore();
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    painter.setWorldTransform(world);
 }
 
 bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,

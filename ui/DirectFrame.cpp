@@ -135,11 +135,27 @@ bool DirectFrame::coveredAbove(const QRect& inWindow) const
     return false;
 }
 
-void DirectFrame::paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const
+const PaintsDirectly* DirectFrame::paintsDirectly(std::size_t child)
+{
+    // Worked out again only when the children change: a cast across to PaintsDirectly
+    // walks the classes' hierarchy.
+    const QObjectList& children = widget_->children();
+    if (children != castsFor_ || casts_.empty()) {
+        castsFor_ = children;
+        casts_.clear();
+        casts_.push_back(dynamic_cast<const PaintsDirectly*>(widget_));
+        for (QObject* object : children)
+            casts_.push_back(object->isWidgetType() ? dynamic_cast<const PaintsDirectly*>(object) : nullptr);
+    }
+    return casts_[child];
+}
+
+void DirectFrame::paint(QPainter& painter, QWidget* widget, const PaintsDirectly* direct, const QRect& part,
+                        QPoint inWindow) const
 {
     // Transform and clip are set anew for each widget, which costs less than saving and
     // restoring the painter's state.
-    if (const auto* direct = dynamic_cast<const PaintsDirectly*>(widget)) {
+    if (direct) {
         if (!direct->paintsIn(part))
             return;
         painter.setClipping(false);
@@ -153,9 +169,8 @@ void DirectFrame::paint(QPainter& painter, QWidget* widget, const QRect& part, Q
     widget->render(&painter, inWindow + part.topLeft(), QRegion(part), flags);
 }
 
-bool DirectFrame::copyPixels(const QRect& part, QPoint inWindow)
+bool DirectFrame::copyPixels(const PaintsDirectly* direct, const QRect& part, QPoint inWindow)
 {
-    const auto* direct = dynamic_cast<const PaintsDirectly*>(widget_);
     QPoint topLeft;
     const QImage* image = direct ? direct->devicePixels(topLeft) : nullptr;
     const qreal s = buffer_.devicePixelRatio();
@@ -234,18 +249,20 @@ bool DirectFrame::sendDirectly(const QRect& r, const QRect& changedPixels)
     }
     const QRect source = inWindow.adjusted(-1, -1, 1, 1) & area;
     const QRect own = source.translated(-at);
-    if (!copyPixels(own, at))
-        paint(*painter_, widget_, own, at);
+    const PaintsDirectly* self = paintsDirectly(0);
+    if (!copyPixels(self, own, at))
+        paint(*painter_, widget_, self, own, at);
     // The children in their order, as Qt stacks them.
-    for (QObject* object : widget_->children()) {
-        if (!object->isWidgetType())
+    const QObjectList children = widget_->children();
+    for (std::size_t i = 0; i < std::size_t(children.size()); ++i) {
+        if (!children[qsizetype(i)]->isWidgetType())
             continue;
-        auto* child = static_cast<QWidget*>(object);
+        auto* child = static_cast<QWidget*>(children[qsizetype(i)]);
         if (child->isWindow() || !child->isVisible())
             continue;
         const QRect part = own & child->geometry();
         if (!part.isEmpty())
-            paint(*painter_, child, part.translated(-child->pos()), at + child->pos());
+            paint(*painter_, child, paintsDirectly(i + 1), part.translated(-child->pos()), at + child->pos());
     }
     // The rows of the rectangle, one after the other.
     const int width = right - left, height = bottom - topEdge;

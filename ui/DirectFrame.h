@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -78,8 +80,11 @@ private:
     bool sendDirectly(const QRect& rect, const QRect& changedPixels);
     bool readyFor(std::uintptr_t window);
     bool coveredAbove(const QRect& inWindow) const;
-    void paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const;
-    bool copyPixels(const QRect& part, QPoint inWindow);
+    // The widget (0) or its child i - 1 as PaintsDirectly, if it is one.
+    const PaintsDirectly* paintsDirectly(std::size_t child);
+    void paint(QPainter& painter, QWidget* widget, const PaintsDirectly* direct, const QRect& part,
+               QPoint inWindow) const;
+    bool copyPixels(const PaintsDirectly* direct, const QRect& part, QPoint inWindow);
 
     QWidget* widget_;
     void* connection_ = nullptr;  // xcb_connection_t
@@ -92,6 +97,8 @@ private:
     QImage buffer_;  // the window, where the rectangles are drawn
     std::unique_ptr<QPainter> painter_;  // on buffer_
     std::vector<std::uint32_t> sent_;  // the rectangle's pixels
+    QObjectList castsFor_;  // the children that casts_ holds, after the widget itself
+    std::vector<const PaintsDirectly*> casts_;
     int direct_ = 0;
     bool enabled_ = true;
 };

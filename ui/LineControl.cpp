@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -70,7 +71,7 @@ void LineControl::place()
     update();
 }
 
-std::vector<QPoint> LineControl::dotsOf(QLineF line, QColor colour, int width, Qt::PenStyle style)
+std::vector<QRect> LineControl::dotsOf(QLineF line, QColor colour, int width, Qt::PenStyle style)
 {
     const QRect box = boxOf(line, width);
     QImage dots(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -80,29 +81,47 @@ std::vector<QPoint> LineControl::dotsOf(QLineF line, QColor colour, int width, Q
         one.translate(-box.topLeft());
         paintLine(one, line, colour, width, style);
     }
-    std::vector<QPoint> covered;
+    std::vector<QRect> covered;
     for (int y = 0; y < dots.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(dots.constScanLine(y));
-        for (int x = 0; x < dots.width(); ++x)
-            if (qAlpha(row[x]) != 0)
-                covered.emplace_back(box.x() + x, box.y() + y);
+        for (int x = 0; x < dots.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            const int from = x;
+            while (x + 1 < dots.width() && qAlpha(row[x + 1]) != 0)
+                ++x;
+            covered.emplace_back(box.x() + from, box.y() + y, x - from + 1, 1);
+        }
     }
     return covered;
 }
 
-void LineControl::paintDots(QPainter& painter, const std::vector<QPoint>& dots, QColor colour,
+void LineControl::paintDots(QPainter& painter, const std::vector<QRect>& dots, QColor colour,
                             std::optional<QRectF> within)
 {
     if (within)
         within = within->adjusted(-1, -1, 1, 1);
-    painter.save();
+    // The rows from the part's top on; they come top to bottom.
+    auto row = dots.begin();
+    if (within)
+        row = std::lower_bound(
+            dots.begin(), dots.end(), within->top() - 1, [](const QRect& r, qreal top) { return r.y() < top; });
+    // On a denser device each dot stays a rectangle of its own, as Qt rounds it.
+    const bool oneToOne = !painter.device() || painter.device()->devicePixelRatioF() <= 1;
+    // Without smoothing, which a painter starts without: saving its state costs more than a frame's dots.
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const QPoint& p : dots) {
-        const QRectF dot(p, QSizeF(1, 1));
-        if (!within || within->intersects(dot))
-            painter.fillRect(dot, colour);
+    for (; row != dots.end() && (!within || row->y() <= within->bottom()); ++row) {
+        if (within && !within->intersects(QRectF(*row)))
+            continue;
+        if (oneToOne) {
+            painter.fillRect(*row, colour);
+            continue;
+        }
+        for (int x = row->left(); x <= row->right(); ++x)
+            painter.fillRect(QRectF(x, row->y(), 1, 1), colour);
     }
-    painter.restore();
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style,
