@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace ui {
@@ -58,6 +59,15 @@ bool takesRgb32(xcb_connection_t* c, xcb_window_t window)
     return false;
 }
 
+// Design pixels on a device of `s` device pixels each: the device pixel a coordinate
+// falls in, and the first that begins at or after it.
+struct OnDevice {
+    qreal s;
+    int down(int v) const { return static_cast<int>(std::floor(v * s + 1e-9)); }
+    int up(int v) const { return static_cast<int>(std::ceil(v * s - 1e-9)); }
+    bool onPixel(QPoint p) const { return down(p.x()) == up(p.x()) && down(p.y()) == up(p.y()); }
+};
+
 }  // namespace
 
 DirectFrame::DirectFrame(QWidget* widget) : QObject(widget), widget_(widget), connection_(x11Connection()) { }
@@ -70,12 +80,12 @@ DirectFrame::~DirectFrame()
         xcb_free_gc(static_cast<xcb_connection_t*>(connection_), gc_);
 }
 
-void DirectFrame::repaint(const QRect& rect, const QRect& changedPixels)
+void DirectFrame::repaint(const QRect& rect, const QRect& changedPixels, qreal pixelRatio)
 {
     const QRect r = rect & widget_->rect();
     if (r.isEmpty())
         return;
-    if (sendDirectly(r, changedPixels))
+    if (sendDirectly(r, changedPixels, pixelRatio))
         return;
     widget_->repaint(r);
 }
@@ -177,26 +187,31 @@ bool DirectFrame::copyPixels(const PaintsDirectly* direct, const QRect& part, QP
     if (!image || image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != s)
         return false;
     // Only where the widget's corner falls on a device pixel do its pixels line up.
-    const QPointF corner = QPointF(inWindow) * s;
-    const QPoint device(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())));
-    if (std::abs(corner.x() - device.x()) > 1e-9 || std::abs(corner.y() - device.y()) > 1e-9)
+    const OnDevice d{s};
+    if (!d.onPixel(inWindow))
         return false;
+    const QPoint device(d.down(inWindow.x()), d.down(inWindow.y()));
     // The device pixels the part touches, inside the widget, the image and the window.
-    const auto down = [s](int v) { return static_cast<int>(std::floor(v * s + 1e-9)); };
-    const auto up = [s](int v) { return static_cast<int>(std::ceil(v * s - 1e-9)); };
-    const QRect inWidget(QPoint(), QPoint(down(widget_->width()) - 1, down(widget_->height()) - 1));
-    const QRect touched(QPoint(down(part.left()), down(part.top())),
-                        QPoint(up(part.right() + 1) - 1, up(part.bottom() + 1) - 1));
+    const QRect inWidget(QPoint(), QPoint(d.down(widget_->width()) - 1, d.down(widget_->height()) - 1));
+    const QRect touched(QPoint(d.down(part.left()), d.down(part.top())),
+                        QPoint(d.up(part.right() + 1) - 1, d.up(part.bottom() + 1) - 1));
     const QRect pixels = touched & inWidget & image->rect().translated(-topLeft) & buffer_.rect().translated(-device);
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(image->constScanLine(topLeft.y() + y)) + topLeft.x();
-        auto* to = reinterpret_cast<std::uint32_t*>(buffer_.scanLine(device.y() + y)) + device.x();
-        std::copy(from + pixels.left(), from + pixels.right() + 1, to + pixels.left());
+    if (pixels.isEmpty())
+        return true;
+    // Row by row from the first; asking for each row would check for a shared copy each time.
+    const uchar* from =
+        image->constScanLine(topLeft.y() + pixels.top()) + std::ptrdiff_t(topLeft.x() + pixels.left()) * 4;
+    uchar* to = buffer_.scanLine(device.y() + pixels.top()) + std::ptrdiff_t(device.x() + pixels.left()) * 4;
+    const auto bytes = std::size_t(pixels.width()) * 4;
+    for (int y = 0; y < pixels.height(); ++y) {
+        std::memcpy(to, from, bytes);
+        from += image->bytesPerLine();
+        to += buffer_.bytesPerLine();
     }
     return true;
 }
 
-bool DirectFrame::sendDirectly(const QRect& r, const QRect& changedPixels)
+bool DirectFrame::sendDirectly(const QRect& r, const QRect& changedPixels, qreal pixelRatio)
 {
     // An opaque widget: what lies under it never shows through.
     if (!enabled_ || !connection_ || !widget_->isVisible() || !widget_->testAttribute(Qt::WA_OpaquePaintEvent))
@@ -213,17 +228,15 @@ bool DirectFrame::sendDirectly(const QRect& r, const QRect& changedPixels)
         return false;
 
     // The device pixels that lie wholly in the widget and cover the rectangle.
-    const auto down = [s](int v) { return static_cast<int>(std::floor(v * s + 1e-9)); };
-    const auto up = [s](int v) { return static_cast<int>(std::ceil(v * s - 1e-9)); };
+    const OnDevice d{s};
     const QRect area(at, widget_->size());
-    int left = std::max(down(inWindow.left()), up(area.left()));
-    int topEdge = std::max(down(inWindow.top()), up(area.top()));
-    int right = std::min(up(inWindow.right() + 1), down(area.right() + 1));
-    int bottom = std::min(up(inWindow.bottom() + 1), down(area.bottom() + 1));
+    int left = std::max(d.down(inWindow.left()), d.up(area.left()));
+    int topEdge = std::max(d.down(inWindow.top()), d.up(area.top()));
+    int right = std::min(d.up(inWindow.right() + 1), d.down(area.right() + 1));
+    int bottom = std::min(d.up(inWindow.bottom() + 1), d.down(area.bottom() + 1));
     // The pixels that changed, where the widget's corner falls on a device pixel.
-    if (!changedPixels.isEmpty() && s == widget_->devicePixelRatioF() && down(at.x()) == up(at.x())
-        && down(at.y()) == up(at.y())) {
-        const QRect changed = changedPixels.translated(down(at.x()), down(at.y()));
+    if (!changedPixels.isEmpty() && s == pixelRatio && d.onPixel(at)) {
+        const QRect changed = changedPixels.translated(d.down(at.x()), d.down(at.y()));
         left = std::max(left, changed.left());
         topEdge = std::max(topEdge, changed.top());
         right = std::min(right, changed.right() + 1);

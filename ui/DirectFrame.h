@@ -63,8 +63,9 @@ public:
     ~DirectFrame() override;
 
     // Repaints `rect` (widget coordinates) now. Given `changedPixels` (the widget's device
-    // pixels that changed, from its top left), only those are sent.
-    void repaint(const QRect& rect, const QRect& changedPixels = {});
+    // pixels that changed, from its top left, on a device of `pixelRatio` device pixels
+    // per design pixel), only those are sent when the window's device is such.
+    void repaint(const QRect& rect, const QRect& changedPixels = {}, qreal pixelRatio = 0);
     // Lets Qt repaint what went out past its window buffer.
     void settle();
 
@@ -77,7 +78,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool sendDirectly(const QRect& rect, const QRect& changedPixels);
+    bool sendDirectly(const QRect& rect, const QRect& changedPixels, qreal pixelRatio);
     bool readyFor(std::uintptr_t window);
     bool coveredAbove(const QRect& inWindow) const;
     // The widget (0) or its child i - 1 as PaintsDirectly, if it is one.

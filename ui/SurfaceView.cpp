@@ -29,9 +29,10 @@ void SurfaceView::repaintSurfaceRect(const QRect& surfaceRect)
         return;
     // Where the surface's pixels are the device's, those that changed are all that is new.
     QPoint topLeft;
-    const bool oneToOne = devicePixels(topLeft) && surface_->devicePixelRatio() == devicePixelRatioF();
-    frame_.repaint(logicalPixels(surfaceRect, surface_->devicePixelRatio()).translated(-offset_),
-                   oneToOne ? surfaceRect.translated(-topLeft) : QRect());
+    const qreal ratio = surface_->devicePixelRatio();
+    frame_.repaint(logicalPixels(surfaceRect, ratio).translated(-offset_),
+                   devicePixels(topLeft) ? surfaceRect.translated(-topLeft) : QRect(),
+                   ratio);
 }
 
 void SurfaceView::setAcceptedFormat(const QString& mimeType)
