@@ -5,6 +5,7 @@
 // stopped, the window's own picture, pixel for device pixel.
 
 #include "SimWindow.h"
+#include "tests/support/FirstDifference.h"
 
 #include "ui/SurfaceView.h"
 
@@ -56,22 +57,6 @@ QRect areaPixels(sim::FrmProg* w)
     const qreal s = w->devicePixelRatioF();
     return QRect(QPoint(int(std::ceil(g.left() * s)), int(std::ceil(g.top() * s))),
                  QPoint(int(std::floor((g.right() + 1) * s)) - 1, int(std::floor((g.bottom() + 1) * s)) - 1));
-}
-
-// The first device pixel of the area where two pictures differ, or an empty string.
-QString firstDifference(const QImage& expected, const QImage& shown, const QRect& inside)
-{
-    if (shown.isNull())
-        return QStringLiteral("no picture from the server");
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (expected.pixel(x, y) != shown.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3, shown %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(expected.pixel(x, y), 8, 16)
-                    .arg(shown.pixel(x, y), 8, 16);
-    return {};
 }
 
 // Counts the expose events a window gets.
