@@ -21,7 +21,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -145,10 +144,6 @@ FrmJudul::FrmJudul(Program& program)
         resize(640, 480);
         setWindowTitle(QCoreApplication::translate("FrmJudul", "Program Visualisasi 3-D"));
         show();
-        // Maximized, it takes the screen's free area at most (a pixel more allows for
-        // rounding at a fractional scale).
-        if (screen())
-            prepareStoreAhead(screen()->availableGeometry().size() + QSize(1, 1));
     }
     setCornerAhead(std::async(std::launch::async,
                               drawTitleCorner,

@@ -153,30 +153,6 @@ void Window::prepareForScreen()
     render(&scratch);
 }
 
-void Window::prepareStoreAhead(QSize size)
-{
-    QBackingStore* store = backingStore();
-    if (!store || storeTouched_.valid())
-        return;
-    store->resize(size);
-    // Between a begin and an end of a paint the store shows its memory; nothing is
-    // painted.
-    store->beginPaint(QRect(QPoint(), size));
-    QPaintDevice* device = store->paintDevice();
-    const auto* image = device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device) : nullptr;
-    auto* bits = image ? const_cast<uchar*>(image->constBits()) : nullptr;
-    const qsizetype bytes = image ? image->sizeInBytes() : 0;
-    store->endPaint();
-    if (!bits)
-        return;
-    // Nothing paints into the store or resizes it before the controls are shown.
-    storeTouched_ = std::async(std::launch::async, [bits, bytes] {
-        constexpr qsizetype kPage = 4096;
-        for (qsizetype at = 0; at < bytes; at += kPage)
-            bits[at] = 0;
-    });
-}
-
 void Window::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -328,8 +304,6 @@ void Window::showEvent(QShowEvent* event)
 
 void Window::showControlsMadeLate()
 {
-    if (storeTouched_.valid())
-        storeTouched_.get();
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
             w->show();

@@ -79,12 +79,6 @@ protected:
     // For a window shown before it made its controls (mapped while they were made): shows
     // those not hidden on purpose and sets them up as the show would have.
     void showControlsMadeLate();
-    // For a window shown before it made its controls: its backing store made at `size`,
-    // no smaller than the size the window will take, and its memory touched on another
-    // thread while the controls are made (showControlsMadeLate waits for that). The
-    // store keeps that memory when it takes the window's size, so the first paint does
-    // not wait for the system to hand it out page by page.
-    void prepareStoreAhead(QSize size);
     virtual std::vector<QWidget*> commandRow() const { return {}; }
     // A small window laid over another (a note, a question): shown by a key, it takes
     // the focus from the control pressed, and gives it back when it hides.
@@ -149,7 +143,6 @@ private:
     QPointer<QWidget> opener_;
     std::vector<WinId> windowsAhead_;
     std::future<QImage> cornerAhead_;
-    std::future<void> storeTouched_;
 };
 
 }  // namespace ui
