@@ -8,10 +8,12 @@
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -86,6 +88,42 @@ void Note::Form_Paint()
     s.line(0, h - 1, w, h - 1, black);
     s.line(0, 0, 0, h, black);
     s.line(w - 1, 0, w - 1, h, black);
+}
+
+void Note::showEvent(QShowEvent* event)
+{
+    Window::showEvent(event);
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    if (filtered_ != window) {
+        window->installEventFilter(this);
+        filtered_ = window;
+    }
+    holdingExposure_ = true;
+}
+
+bool Note::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* window = windowHandle();
+    if (!holdingExposure_ || watched != window || event->type() != QEvent::Expose || !window->isExposed())
+        return Window::eventFilter(watched, event);
+    // The map's exposure and the server's come queued together after a show, with the
+    // activation: the whole note is painted once they are all handled, so the last
+    // exposure stands for all of them.
+    if (!heldExposure_)
+        QMetaObject::invokeMethod(this, &Note::releaseExposure, Qt::QueuedConnection);
+    heldExposure_.reset(event->clone());
+    return true;
+}
+
+void Note::releaseExposure()
+{
+    holdingExposure_ = false;
+    const std::unique_ptr<QEvent> exposure = std::move(heldExposure_);
+    QWindow* window = windowHandle();
+    if (window && exposure && window->isExposed())
+        QCoreApplication::sendEvent(window, exposure.get());
 }
 
 const Click* Note::clickAt(QPoint at) const

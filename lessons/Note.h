@@ -4,6 +4,11 @@
 #include "lessons/NoteContent.h"
 #include "ui/Window.h"
 
+#include <QPointer>
+#include <QWindow>
+
+#include <memory>
+
 namespace shell {
 class Program;
 }
@@ -27,6 +32,8 @@ protected:
     // link word opens under the pointer and must not take that press for its own.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void escapePressed() override { Element_Click(background_); }
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The one routine behind every click on the note.
@@ -34,12 +41,18 @@ private:
     // The click of the element under `at`; the background's when there is none. Link
     // words report their own clicks and give nullptr here.
     const Click* clickAt(QPoint at) const;
+    void releaseExposure();
 
     shell::Program& program_;
     const NoteContent& content_;
     std::function<void(QWidget&)> retranslateForm_;
     Click background_;
     const Click* pressed_ = nullptr;
+    // The exposures that come together after a show (the map's and the server's), and
+    // the activation that comes with them, make one paint and one image sent.
+    QPointer<QWindow> filtered_;
+    bool holdingExposure_ = false;
+    std::unique_ptr<QEvent> heldExposure_;
 };
 
 // Shows a page's link words with the up-arrow pointer and opens their notes; the notes

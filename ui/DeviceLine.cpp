@@ -55,13 +55,12 @@ void runs(double fu, double fv, double tu, double tv, int count, double uFrom, d
 
 }  // namespace
 
-bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
-                     std::optional<QPointF> anchor, std::optional<QRectF> within)
+std::optional<std::vector<QRect>> deviceLineRuns(const QTransform& toDevice, qreal density, QLineF line, int width,
+                                                 Qt::PenCapStyle cap, std::optional<QPointF> anchor,
+                                                 std::optional<QRectF> within)
 {
-    const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-    const QTransform toDevice = painter.deviceTransform();
     if (density <= 1 || toDevice.isRotating())
-        return false;
+        return std::nullopt;
     const int across = std::max(1, static_cast<int>(std::lround(width * density)));
     // A line at a whole design pixel covers that pixel (an odd width) or the boundary
     // before it (an even one): its centre, on the device.
@@ -106,15 +105,37 @@ bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Q
         });
     }
 
-    painter.save();
+    if (part)
+        rects.erase(
+            std::remove_if(rects.begin(), rects.end(), [&](const QRect& r) { return !part->intersects(QRectF(r)); }),
+            rects.end());
+    return rects;
+}
+
+void fillDeviceRects(QPainter& painter, const std::vector<QRect>& rects, QColor colour)
+{
+    // Only the transform and the smoothing change, and go back after: saving the painter's
+    // whole state costs more than a frame's runs.
+    const QTransform world = painter.worldTransform();
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     // Device pixels from here: what is left of the painter's transform once its own
     // placement (world) is taken out is the density's scaling.
-    painter.setWorldTransform((painter.worldTransform().inverted() * toDevice).inverted());
+    painter.setWorldTransform((world.inverted() * painter.deviceTransform()).inverted());
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& r : rects)
-        if (!part || part->intersects(QRectF(r)))
-            painter.fillRect(r, colour);
-    painter.restore();
+        painter.fillRect(r, colour);
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    painter.setWorldTransform(world);
+}
+
+bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
+                     std::optional<QPointF> anchor, std::optional<QRectF> within)
+{
+    const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    const auto rects = deviceLineRuns(painter.deviceTransform(), density, line, width, cap, anchor, within);
+    if (!rects)
+        return false;
+    fillDeviceRects(painter, *rects, colour);
     return true;
 }
 

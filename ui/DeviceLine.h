@@ -3,12 +3,15 @@
 
 #include <QColor>
 #include <QLineF>
+#include <QRect>
 #include <QRectF>
 #include <Qt>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
+class QTransform;
 
 namespace ui {
 
@@ -26,5 +29,13 @@ namespace ui {
 // outside it are left out: a caller that paints only that part, clipped, saves their cost.
 bool paintDeviceLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenCapStyle cap,
                      std::optional<QPointF> anchor = {}, std::optional<QRectF> within = {});
+
+// The device pixels paintDeviceLine fills, as rectangles, for a painter of that device
+// transform and density; nothing at one device pixel per design pixel or fewer.
+std::optional<std::vector<QRect>> deviceLineRuns(const QTransform& toDevice, qreal density, QLineF line, int width,
+                                                 Qt::PenCapStyle cap, std::optional<QPointF> anchor = {},
+                                                 std::optional<QRectF> within = {});
+// Fills rectangles of device pixels, whatever the painter's transform.
+void fillDeviceRects(QPainter& painter, const std::vector<QRect>& rects, QColor colour);
 
 }  // namespace ui

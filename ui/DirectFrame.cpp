@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace ui {
@@ -58,6 +59,15 @@ bool takesRgb32(xcb_connection_t* c, xcb_window_t window)
     return false;
 }
 
+// Design pixels on a device of `s` device pixels each: the device pixel a coordinate
+// falls in, and the first that begins at or after it.
+struct OnDevice {
+    qreal s;
+    int down(int v) const { return static_cast<int>(std::floor(v * s + 1e-9)); }
+    int up(int v) const { return static_cast<int>(std::ceil(v * s - 1e-9)); }
+    bool onPixel(QPoint p) const { return down(p.x()) == up(p.x()) && down(p.y()) == up(p.y()); }
+};
+
 }  // namespace
 
 DirectFrame::DirectFrame(QWidget* widget) : QObject(widget), widget_(widget), connection_(x11Connection()) { }
@@ -70,12 +80,12 @@ DirectFrame::~DirectFrame()
         xcb_free_gc(static_cast<xcb_connection_t*>(connection_), gc_);
 }
 
-void DirectFrame::repaint(const QRect& rect)
+void DirectFrame::repaint(const QRect& rect, const QRect& changedPixels, qreal pixelRatio)
 {
     const QRect r = rect & widget_->rect();
     if (r.isEmpty())
         return;
-    if (sendDirectly(r))
+    if (sendDirectly(r, changedPixels, pixelRatio))
         return;
     widget_->repaint(r);
 }
@@ -135,15 +145,31 @@ bool DirectFrame::coveredAbove(const QRect& inWindow) const
     return false;
 }
 
-void DirectFrame::paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const
+const PaintsDirectly* DirectFrame::paintsDirectly(std::size_t child)
+{
+    // Worked out again only when the children change: a cast across to PaintsDirectly
+    // walks the classes' hierarchy.
+    const QObjectList& children = widget_->children();
+    if (children != castsFor_ || casts_.empty()) {
+        castsFor_ = children;
+        casts_.clear();
+        casts_.push_back(dynamic_cast<const PaintsDirectly*>(widget_));
+        for (QObject* object : children)
+            casts_.push_back(object->isWidgetType() ? dynamic_cast<const PaintsDirectly*>(object) : nullptr);
+    }
+    return casts_[child];
+}
+
+void DirectFrame::paint(QPainter& painter, QWidget* widget, const PaintsDirectly* direct, const QRect& part,
+                        QPoint inWindow) const
 {
     // Transform and clip are set anew for each widget, which costs less than saving and
     // restoring the painter's state.
-    if (const auto* direct = dynamic_cast<const PaintsDirectly*>(widget)) {
+    if (direct) {
         if (!direct->paintsIn(part))
             return;
+        painter.setClipping(false);
         painter.setWorldTransform(QTransform::fromTranslate(inWindow.x(), inWindow.y()));
-        painter.setClipRect(part);
         direct->paintPart(painter, part);
         return;
     }
@@ -153,7 +179,39 @@ void DirectFrame::paint(QPainter& painter, QWidget* widget, const QRect& part, Q
     widget->render(&painter, inWindow + part.topLeft(), QRegion(part), flags);
 }
 
-bool DirectFrame::sendDirectly(const QRect& r)
+bool DirectFrame::copyPixels(const PaintsDirectly* direct, const QRect& part, QPoint inWindow)
+{
+    QPoint topLeft;
+    const QImage* image = direct ? direct->devicePixels(topLeft) : nullptr;
+    const qreal s = buffer_.devicePixelRatio();
+    if (!image || image->format() != QImage::Format_RGB32 || image->devicePixelRatio() != s)
+        return false;
+    // Only where the widget's corner falls on a device pixel do its pixels line up.
+    const OnDevice d{s};
+    if (!d.onPixel(inWindow))
+        return false;
+    const QPoint device(d.down(inWindow.x()), d.down(inWindow.y()));
+    // The device pixels the part touches, inside the widget, the image and the window.
+    const QRect inWidget(QPoint(), QPoint(d.down(widget_->width()) - 1, d.down(widget_->height()) - 1));
+    const QRect touched(QPoint(d.down(part.left()), d.down(part.top())),
+                        QPoint(d.up(part.right() + 1) - 1, d.up(part.bottom() + 1) - 1));
+    const QRect pixels = touched & inWidget & image->rect().translated(-topLeft) & buffer_.rect().translated(-device);
+    if (pixels.isEmpty())
+        return true;
+    // Row by row from the first; asking for each row would check for a shared copy each time.
+    const uchar* from =
+        image->constScanLine(topLeft.y() + pixels.top()) + std::ptrdiff_t(topLeft.x() + pixels.left()) * 4;
+    uchar* to = buffer_.scanLine(device.y() + pixels.top()) + std::ptrdiff_t(device.x() + pixels.left()) * 4;
+    const auto bytes = std::size_t(pixels.width()) * 4;
+    for (int y = 0; y < pixels.height(); ++y) {
+        std::memcpy(to, from, bytes);
+        from += image->bytesPerLine();
+        to += buffer_.bytesPerLine();
+    }
+    return true;
+}
+
+bool DirectFrame::sendDirectly(const QRect& r, const QRect& changedPixels, qreal pixelRatio)
 {
     // An opaque widget: what lies under it never shows through.
     if (!enabled_ || !connection_ || !widget_->isVisible() || !widget_->testAttribute(Qt::WA_OpaquePaintEvent))
@@ -170,13 +228,20 @@ bool DirectFrame::sendDirectly(const QRect& r)
         return false;
 
     // The device pixels that lie wholly in the widget and cover the rectangle.
-    const auto down = [s](int v) { return static_cast<int>(std::floor(v * s + 1e-9)); };
-    const auto up = [s](int v) { return static_cast<int>(std::ceil(v * s - 1e-9)); };
+    const OnDevice d{s};
     const QRect area(at, widget_->size());
-    const int left = std::max(down(inWindow.left()), up(area.left()));
-    const int topEdge = std::max(down(inWindow.top()), up(area.top()));
-    const int right = std::min(up(inWindow.right() + 1), down(area.right() + 1));
-    const int bottom = std::min(up(inWindow.bottom() + 1), down(area.bottom() + 1));
+    int left = std::max(d.down(inWindow.left()), d.up(area.left()));
+    int topEdge = std::max(d.down(inWindow.top()), d.up(area.top()));
+    int right = std::min(d.up(inWindow.right() + 1), d.down(area.right() + 1));
+    int bottom = std::min(d.up(inWindow.bottom() + 1), d.down(area.bottom() + 1));
+    // The pixels that changed, where the widget's corner falls on a device pixel.
+    if (!changedPixels.isEmpty() && s == pixelRatio && d.onPixel(at)) {
+        const QRect changed = changedPixels.translated(d.down(at.x()), d.down(at.y()));
+        left = std::max(left, changed.left());
+        topEdge = std::max(topEdge, changed.top());
+        right = std::min(right, changed.right() + 1);
+        bottom = std::min(bottom, changed.bottom() + 1);
+    }
     if (right <= left || bottom <= topEdge)
         return true;
     if (std::uint32_t(right - left) * std::uint32_t(bottom - topEdge) * 4 > maxBytes_)
@@ -197,17 +262,20 @@ bool DirectFrame::sendDirectly(const QRect& r)
     }
     const QRect source = inWindow.adjusted(-1, -1, 1, 1) & area;
     const QRect own = source.translated(-at);
-    paint(*painter_, widget_, own, at);
+    const PaintsDirectly* self = paintsDirectly(0);
+    if (!copyPixels(self, own, at))
+        paint(*painter_, widget_, self, own, at);
     // The children in their order, as Qt stacks them.
-    for (QObject* object : widget_->children()) {
-        if (!object->isWidgetType())
+    const QObjectList children = widget_->children();
+    for (std::size_t i = 0; i < std::size_t(children.size()); ++i) {
+        if (!children[qsizetype(i)]->isWidgetType())
             continue;
-        auto* child = static_cast<QWidget*>(object);
+        auto* child = static_cast<QWidget*>(children[qsizetype(i)]);
         if (child->isWindow() || !child->isVisible())
             continue;
         const QRect part = own & child->geometry();
         if (!part.isEmpty())
-            paint(*painter_, child, part.translated(-child->pos()), at + child->pos());
+            paint(*painter_, child, paintsDirectly(i + 1), part.translated(-child->pos()), at + child->pos());
     }
     // The rows of the rectangle, one after the other.
     const int width = right - left, height = bottom - topEdge;

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,8 +30,17 @@ public:
         (void)part;
         return true;
     }
-    // May leave the painter's transform changed, nothing else.
+    // May leave the painter's transform changed, nothing else. The painter may not be
+    // clipped to the part: what is painted past it stays inside the widget and is what a
+    // paint of the whole widget leaves there.
     virtual void paintPart(QPainter& painter, const QRect& part) const = 0;
+    // An opaque widget that shows an image's pixels one to one device pixel returns the
+    // image and the image pixel at its top left; DirectFrame then copies them.
+    virtual const QImage* devicePixels(QPoint& topLeft) const
+    {
+        (void)topLeft;
+        return nullptr;
+    }
 
 protected:
     ~PaintsDirectly() = default;
@@ -51,8 +62,10 @@ public:
     explicit DirectFrame(QWidget* widget);
     ~DirectFrame() override;
 
-    // Repaints `rect` (widget coordinates) now.
-    void repaint(const QRect& rect);
+    // Repaints `rect` (widget coordinates) now. Given `changedPixels` (the widget's device
+    // pixels that changed, from its top left, on a device of `pixelRatio` device pixels
+    // per design pixel), only those are sent when the window's device is such.
+    void repaint(const QRect& rect, const QRect& changedPixels = {}, qreal pixelRatio = 0);
     // Lets Qt repaint what went out past its window buffer.
     void settle();
 
@@ -65,10 +78,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool sendDirectly(const QRect& rect);
+    bool sendDirectly(const QRect& rect, const QRect& changedPixels, qreal pixelRatio);
     bool readyFor(std::uintptr_t window);
     bool coveredAbove(const QRect& inWindow) const;
-    void paint(QPainter& painter, QWidget* widget, const QRect& part, QPoint inWindow) const;
+    // The widget (0) or its child i - 1 as PaintsDirectly, if it is one.
+    const PaintsDirectly* paintsDirectly(std::size_t child);
+    void paint(QPainter& painter, QWidget* widget, const PaintsDirectly* direct, const QRect& part,
+               QPoint inWindow) const;
+    bool copyPixels(const PaintsDirectly* direct, const QRect& part, QPoint inWindow);
 
     QWidget* widget_;
     void* connection_ = nullptr;  // xcb_connection_t
@@ -81,6 +98,8 @@ private:
     QImage buffer_;  // the window, where the rectangles are drawn
     std::unique_ptr<QPainter> painter_;  // on buffer_
     std::vector<std::uint32_t> sent_;  // the rectangle's pixels
+    QObjectList castsFor_;  // the children that casts_ holds, after the widget itself
+    std::vector<const PaintsDirectly*> casts_;
     int direct_ = 0;
     bool enabled_ = true;
 };

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -64,11 +66,12 @@ void LineControl::setPen(QColor colour, int width, Qt::PenStyle style)
 void LineControl::place()
 {
     dotsKnown_ = false;
+    runs_.reset();
     setGeometry(boxOf(line_, width_));
     update();
 }
 
-std::vector<QPoint> LineControl::dotsOf(QLineF line, QColor colour, int width, Qt::PenStyle style)
+std::vector<QRect> LineControl::dotsOf(QLineF line, QColor colour, int width, Qt::PenStyle style)
 {
     const QRect box = boxOf(line, width);
     QImage dots(box.size(), QImage::Format_ARGB32_Premultiplied);
@@ -78,29 +81,47 @@ std::vector<QPoint> LineControl::dotsOf(QLineF line, QColor colour, int width, Q
         one.translate(-box.topLeft());
         paintLine(one, line, colour, width, style);
     }
-    std::vector<QPoint> covered;
+    std::vector<QRect> covered;
     for (int y = 0; y < dots.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(dots.constScanLine(y));
-        for (int x = 0; x < dots.width(); ++x)
-            if (qAlpha(row[x]) != 0)
-                covered.emplace_back(box.x() + x, box.y() + y);
+        for (int x = 0; x < dots.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                continue;
+            const int from = x;
+            while (x + 1 < dots.width() && qAlpha(row[x + 1]) != 0)
+                ++x;
+            covered.emplace_back(box.x() + from, box.y() + y, x - from + 1, 1);
+        }
     }
     return covered;
 }
 
-void LineControl::paintDots(QPainter& painter, const std::vector<QPoint>& dots, QColor colour,
+void LineControl::paintDots(QPainter& painter, const std::vector<QRect>& dots, QColor colour,
                             std::optional<QRectF> within)
 {
     if (within)
         within = within->adjusted(-1, -1, 1, 1);
-    painter.save();
+    // The rows from the part's top on; they come top to bottom.
+    auto row = dots.begin();
+    if (within)
+        row = std::lower_bound(
+            dots.begin(), dots.end(), within->top() - 1, [](const QRect& r, qreal top) { return r.y() < top; });
+    // On a denser device each dot stays a rectangle of its own, as Qt rounds it.
+    const bool oneToOne = !painter.device() || painter.device()->devicePixelRatioF() <= 1;
+    // Without smoothing, which a painter starts without: saving its state costs more than a frame's dots.
+    const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const QPoint& p : dots) {
-        const QRectF dot(p, QSizeF(1, 1));
-        if (!within || within->intersects(dot))
-            painter.fillRect(dot, colour);
+    for (; row != dots.end() && (!within || row->y() <= within->bottom()); ++row) {
+        if (within && !within->intersects(QRectF(*row)))
+            continue;
+        if (oneToOne) {
+            painter.fillRect(*row, colour);
+            continue;
+        }
+        for (int x = row->left(); x <= row->right(); ++x)
+            painter.fillRect(QRectF(x, row->y(), 1, 1), colour);
     }
-    painter.restore();
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void LineControl::paintLine(QPainter& painter, QLineF line, QColor colour, int width, Qt::PenStyle style,
@@ -139,8 +160,14 @@ void LineControl::paintPart(QPainter& painter, const QRect& part) const
 {
     painter.translate(-pos());
     const QRectF within(part.translated(pos()));
-    // A run's frames meet the same dotted line again and again.
-    if (style_ != Qt::SolidLine && painter.device() && painter.device()->devicePixelRatioF() > 1) {
+    // Qt steps a line clipped to the part painted, and may then land on other pixels than
+    // with the whole line in view: a frame would leave a pixel the next full paint does not
+    // have. So the line's own pixels are worked out once, whole, and filled in each part;
+    // and a run's frames meet the same dotted line again and again. Above one device
+    // pixel per logical pixel a solid line is laid out in device pixels, which no clip
+    // moves.
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    if (style_ != Qt::SolidLine || ratio <= 1) {
         if (!dotsKnown_) {
             dots_ = dotsOf(line_, colour_, width_, style_);
             dotsKnown_ = true;
@@ -148,7 +175,22 @@ void LineControl::paintPart(QPainter& painter, const QRect& part) const
         paintDots(painter, dots_, colour_, within);
         return;
     }
-    paintLine(painter, line_, colour_, width_, style_, anchor_, within);
+    // The runs depend on where the line falls on the device, which stays put for a run.
+    const QTransform toDevice = painter.deviceTransform();
+    if (!runs_ || runsFor_ != toDevice) {
+        runs_ = deviceLineRuns(toDevice, ratio, line_, width_, Qt::FlatCap, anchor_);
+        runsFor_ = toDevice;
+    }
+    if (!runs_) {
+        paintLine(painter, line_, colour_, width_, style_, anchor_, within);
+        return;
+    }
+    const QRectF onDevice = toDevice.mapRect(within).adjusted(-1, -1, 1, 1);
+    wanted_.clear();
+    for (const QRect& r : *runs_)
+        if (onDevice.intersects(QRectF(r)))
+            wanted_.push_back(r);
+    fillDeviceRects(painter, wanted_, colour_);
 }
 
 void LineControl::paintEvent(QPaintEvent* event)

@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QLineF>
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
+#include <QTransform>
 #include <QWidget>
 
 #include <optional>
@@ -50,10 +52,10 @@ protected:
 
 private:
     void place();
-    // The pixels a dotted line covers at one device pixel per logical pixel, and those
-    // pixels drawn a logical pixel large.
-    static std::vector<QPoint> dotsOf(QLineF line, QColor colour, int width, Qt::PenStyle style);
-    static void paintDots(QPainter& painter, const std::vector<QPoint>& dots, QColor colour,
+    // The pixels a line covers at one device pixel per logical pixel, as runs along its
+    // rows from the top down, and those pixels drawn a logical pixel large.
+    static std::vector<QRect> dotsOf(QLineF line, QColor colour, int width, Qt::PenStyle style);
+    static void paintDots(QPainter& painter, const std::vector<QRect>& dots, QColor colour,
                           std::optional<QRectF> within);
 
     QLineF line_;
@@ -61,8 +63,12 @@ private:
     QColor colour_ = Qt::black;
     int width_ = 1;
     Qt::PenStyle style_ = Qt::SolidLine;
-    mutable std::vector<QPoint> dots_;  // dotsOf the line, while dotsKnown_
+    mutable std::vector<QRect> dots_;  // dotsOf the line, while dotsKnown_ (see paintPart)
     mutable bool dotsKnown_ = false;
+    // A solid line's device pixels (deviceLineRuns) for a painter of the device transform runsFor_.
+    mutable std::optional<std::vector<QRect>> runs_;
+    mutable QTransform runsFor_;
+    mutable std::vector<QRect> wanted_;  // those of a paint's part
 };
 
 }  // namespace ui

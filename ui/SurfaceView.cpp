@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace ui {
 
 SurfaceView::SurfaceView(QWidget* parent) : QWidget(parent)
@@ -23,8 +25,14 @@ void SurfaceView::setSource(const Surface* surface, QPoint offset)
 
 void SurfaceView::repaintSurfaceRect(const QRect& surfaceRect)
 {
-    if (!surfaceRect.isEmpty() && surface_)
-        frame_.repaint(logicalPixels(surfaceRect, surface_->devicePixelRatio()).translated(-offset_));
+    if (surfaceRect.isEmpty() || !surface_)
+        return;
+    // Where the surface's pixels are the device's, those that changed are all that is new.
+    QPoint topLeft;
+    const qreal ratio = surface_->devicePixelRatio();
+    frame_.repaint(logicalPixels(surfaceRect, ratio).translated(-offset_),
+                   devicePixels(topLeft) ? surfaceRect.translated(-topLeft) : QRect(),
+                   ratio);
 }
 
 void SurfaceView::setAcceptedFormat(const QString& mimeType)
@@ -51,6 +59,17 @@ void SurfaceView::paintPart(QPainter& p, const QRect& r) const
     }
     // The whole surface at its place; the painter is clipped to the part.
     p.drawImage(QPointF(-offset_), surface_->image());
+}
+
+const QImage* SurfaceView::devicePixels(QPoint& topLeft) const
+{
+    if (!surface_ || surface_->isNull())
+        return nullptr;
+    const QPointF at = QPointF(offset_) * surface_->devicePixelRatio();
+    topLeft = QPoint(static_cast<int>(std::lround(at.x())), static_cast<int>(std::lround(at.y())));
+    if (std::abs(at.x() - topLeft.x()) > 1e-9 || std::abs(at.y() - topLeft.y()) > 1e-9)
+        return nullptr;
+    return &surface_->image();
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* event)

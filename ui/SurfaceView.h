@@ -33,6 +33,7 @@ public:
     void setAcceptedFormat(const QString& mimeType);
 
     void paintPart(QPainter& painter, const QRect& part) const override;
+    const QImage* devicePixels(QPoint& topLeft) const override;
 
 signals:
     void clicked();

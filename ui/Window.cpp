@@ -18,14 +18,17 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace ui {
 
@@ -167,21 +170,52 @@ void Window::prepareForScreen()
     QBackingStore* store = backingStore();
     if (!store)
         return;
-    // Touching every page of a new backing store is most of a new window's first paint
-    // on a large screen; done here, while the learner reads.
     store->resize(size);
+    // One paint now, offscreen, makes what the window's controls keep (formula and
+    // picture renderings at this density) and the surface before the learner's click.
+    QImage scratch(size * devicePixelRatioF(), QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    render(&scratch);
+    // Touching every page of a new backing store, and scaling the surface into it, is
+    // most of a new window's first paint on a large screen; done here, while the learner
+    // reads. The first paint leaves the surface there if it is still the same.
     const QRect all(QPoint(), size);
     store->beginPaint(all);
-    if (QPaintDevice* device = store->paintDevice()) {
+    QPaintDevice* device = store->paintDevice();
+    if (device && device->devType() == QInternal::Image) {
+        auto* image = static_cast<QImage*>(device);
+        QPainter painter(image);
+        if (!fillScaled(painter, surface_.image(), colourBlocks_))
+            showSurface(painter, surface_, rowColours_);
+        if (!backgroundCleared() && image->devicePixelRatio() == devicePixelRatioF())
+            surfaceInStore_ = {surface_.image().cacheKey(), image->constBits(), image->size(), size};
+    } else if (device) {
         QPainter painter(device);
         painter.fillRect(all, QColor::fromRgb(background));
     }
     store->endPaint();
-    // One paint now, offscreen, makes what the window's controls keep (formula and
-    // picture renderings at this density) before the learner's click.
-    QImage scratch(size * devicePixelRatioF(), QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(devicePixelRatioF());
-    render(&scratch);
+}
+
+bool Window::backgroundCleared() const
+{
+    // A backing store clears what is to be painted only on a window with an alpha channel.
+    return testAttribute(Qt::WA_TranslucentBackground) || !windowHandle() || windowHandle()->format().hasAlpha();
+}
+
+bool Window::surfaceAlreadyShown(const QPainter& painter)
+{
+    const SurfaceInStore held = std::exchange(surfaceInStore_, {});
+    const QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!held.bits || !target || target->devType() != QInternal::Image)
+        return false;
+    // The same image of the backing store, not one made anew where the old one was, and
+    // a surface not drawn on since.
+    const auto* image = static_cast<const QImage*>(target);
+    return image->constBits() == held.bits && image->size() == held.size && !backgroundCleared()
+        && size() == held.windowSize && surface_.image().cacheKey() == held.surface
+        && painter.deviceTransform().isScaling() == (devicePixelRatioF() != 1)
+        && !painter.deviceTransform().isRotating() && painter.deviceTransform().dx() == 0
+        && painter.deviceTransform().dy() == 0;
 }
 
 void Window::changeEvent(QEvent* event)
@@ -198,6 +232,7 @@ void Window::changeEvent(QEvent* event)
 void Window::hideEvent(QHideEvent* event)
 {
     wipePending_ = false;
+    surfaceInStore_ = {};
     QWidget::hideEvent(event);
 }
 
@@ -301,7 +336,7 @@ void Window::paintEvent(QPaintEvent*)
     // A surface of a few blocks of one colour each (the frame of a note or a question) is
     // filled block by block when it is scaled up: the same pixels, without scaling every
     // one of a large window's.
-    if (!fillScaled(painter, surface_.image(), colourBlocks_))
+    if (!surfaceAlreadyShown(painter) && !fillScaled(painter, surface_.image(), colourBlocks_))
         showSurface(painter, surface_, rowColours_);
     if (!showCornerAhead(painter))
         Form_PaintText(painter);
@@ -399,6 +434,8 @@ void Window::setVisible(bool visible)
 
 void Window::resizeEvent(QResizeEvent* event)
 {
+    if (event->size() != surfaceInStore_.windowSize)
+        surfaceInStore_ = {};
     QWidget::resizeEvent(event);
     Form_Resize();
 }

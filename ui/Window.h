@@ -135,6 +135,10 @@ private:
     static bool fillRows(QPainter& painter, int width, const std::vector<QRgb>& rows);
     // Shows the corner drawn ahead, once; false when there is none fit to show.
     bool showCornerAhead(QPainter& painter);
+    // Whether the first paint after prepareForScreen finds the surface it painted into
+    // the backing store there still, unchanged; asked once.
+    bool surfaceAlreadyShown(const QPainter& painter);
+    bool backgroundCleared() const;
 
     Surface surface_;
     std::vector<QRgb> rowColours_;
@@ -148,6 +152,12 @@ private:
     QPointer<QWidget> opener_;
     std::vector<WinId> windowsAhead_;
     std::future<QImage> cornerAhead_;
+    struct SurfaceInStore {
+        qint64 surface = 0;  // the surface's cacheKey
+        const uchar* bits = nullptr;  // the backing store's image
+        QSize size;  // in device pixels
+        QSize windowSize;
+    } surfaceInStore_;
     // Last, so the window waits for it before its backing store goes.
     std::future<void> storeInMemory_;
 };

@@ -10,6 +10,7 @@
 #include "ui/Window.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 using testing::CoursewareFixture;
@@ -96,6 +97,7 @@ private slots:
     void notesSitWhereDesigned();
     void pageTwoForwardHidesItsNotes();
     void pageTwoLinkStaysBesideItsNotes();
+    void noteReachesTheScreenAsDrawn();
     void testClosesTheLessonNotes();
 };
 
@@ -469,6 +471,27 @@ void TestNotes::pageTwoLinkStaysBesideItsNotes()
     QTest::mouseClick(link, Qt::LeftButton, {}, link->mapFromGlobal(free.boundingRect().center()));
     CoursewareFixture::settle();
     QVERIFY(f.isShown(win::FrmIsi13));
+}
+
+void TestNotes::noteReachesTheScreenAsDrawn()
+{
+    // The note made ahead while the learner reads the page, opened by its link word:
+    // what reaches the screen is the note as it is drawn, frame, picture and text.
+    CoursewareFixture f;
+    f.start();
+    f.windows().show(win::FrmIsi2);
+    CoursewareFixture::settle();
+    QTest::qWait(600);
+    clickLink(f, win::FrmIsi2, "Label11");
+    QWidget* note = f.windows().find(win::FrmIsi22);
+    QVERIFY(note);
+    QVERIFY(QTest::qWaitForWindowExposed(note));
+    CoursewareFixture::settle();
+    const QImage shown = note->screen()->grabWindow(note->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = note->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    QCOMPARE(shown, drawn);
+    QCOMPARE(drawn.pixel(0, drawn.height() / 2), qRgb(0, 0, 0));
 }
 
 QTEST_MAIN(TestNotes)

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation window on a real X server, its run's frames sent to the server directly:
-// what the server shows of the drawing area during a run is what Qt's own repaint shows,
-// and after another window has covered part of it and after the run stopped it is the
-// window's own picture, pixel for device pixel.
+// what the server shows of the drawing area during a run is what Qt's own repaint shows
+// and, at every frame, after another window has covered part of it and after the run
+// stopped, the window's own picture, pixel for device pixel.
 
 #include "SimWindow.h"
+#include "tests/support/FirstDifference.h"
 
 #include "ui/SurfaceView.h"
 
@@ -23,6 +24,8 @@ class TestFrmProgOnX11 : public QObject {
 private slots:
     void initTestCase();
     void theServerShowsWhatQtsRepaintShows();
+    void everyFrameShowsTheWindowsOwnPicture_data();
+    void everyFrameShowsTheWindowsOwnPicture();
 };
 
 namespace {
@@ -54,22 +57,6 @@ QRect areaPixels(sim::FrmProg* w)
     const qreal s = w->devicePixelRatioF();
     return QRect(QPoint(int(std::ceil(g.left() * s)), int(std::ceil(g.top() * s))),
                  QPoint(int(std::floor((g.right() + 1) * s)) - 1, int(std::floor((g.bottom() + 1) * s)) - 1));
-}
-
-// The first device pixel of the area where two pictures differ, or an empty string.
-QString firstDifference(const QImage& expected, const QImage& shown, const QRect& inside)
-{
-    if (shown.isNull())
-        return QStringLiteral("no picture from the server");
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (expected.pixel(x, y) != shown.pixel(x, y))
-                return QStringLiteral("(%1, %2): %3, shown %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(expected.pixel(x, y), 8, 16)
-                    .arg(shown.pixel(x, y), 8, 16);
-    return {};
 }
 
 // Counts the expose events a window gets.
@@ -165,10 +152,43 @@ void TestFrmProgOnX11::theServerShowsWhatQtsRepaintShows()
     // During the run the learner sees what Qt's repaint showed.
     QCOMPARE(firstDifference(repainted.running, sent.running, sent.area), QString());
     // The part the other window uncovers shows the path's present, not the frame Qt
-    // last painted; so does the window once the run has stopped. (Through Qt's repaint
-    // alone, at 1x, a pixel of the velocity arrow hidden at the start stays on the screen.)
+    // last painted; so does the window once the run has stopped.
     QCOMPARE(firstDifference(sent.drawnUncovered, sent.uncovered, sent.area), QString());
     QCOMPARE(firstDifference(sent.drawnStopped, sent.stopped, sent.area), QString());
+}
+
+void TestFrmProgOnX11::everyFrameShowsTheWindowsOwnPicture_data()
+{
+    QTest::addColumn<bool>("direct");
+    QTest::addColumn<int>("delay");
+    QTest::newRow("Qt's repaint") << false << 0;
+    QTest::newRow("direct, delay 0") << true << 0;
+    QTest::newRow("direct, delay 4000") << true << 4000;
+}
+
+// The start hides the arrows and the charge and every frame repaints a part of the
+// drawing area's lines; the screen then holds exactly what a paint of the whole window
+// gives, at every moment, not only after the stop.
+void TestFrmProgOnX11::everyFrameShowsTheWindowsOwnPicture()
+{
+    QFETCH(bool, direct);
+    QFETCH(int, delay);
+    SimWindow s(1);
+    QVERIFY(s.w && QTest::qWaitForWindowExposed(s.w));
+    s.openPanel();
+    s.slider("HScrollBz")->setValue(100);
+    s.slider("HScrollvx")->setValue(300);
+    s.closePanel();
+    s.slider("HScrollDel")->setValue(delay);
+    s.c<ui::SurfaceView>("DrawBg")->frame().setEnabled(direct);
+    const QRect area = areaPixels(s.w);
+    s.click("ComDemo");
+    for (int passes : {0, 1, 4, 30, 200}) {
+        runFor(s, passes);
+        QCoreApplication::processEvents();
+        QCOMPARE(firstDifference(s.picture().convertToFormat(QImage::Format_RGB32), serverPixels(s.w), area),
+                 QString());
+    }
 }
 
 QTEST_MAIN(TestFrmProgOnX11)

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -61,6 +62,26 @@ protected:
 private:
     int& started_;
 };
+
+// A small framed window, as a note is: white, with a black border on its surface.
+class FramedWindow : public ui::Window {
+public:
+    explicit FramedWindow(ui::WindowRegistry& registry) : Window(kNext, registry)
+    {
+        setPalette(QPalette(Qt::white));
+        resize(120, 80);
+    }
+
+protected:
+    void Form_Paint() override
+    {
+        ui::Surface& s = drawingSurface();
+        s.line(0, 0, s.width(), 0, qRgb(0, 0, 0));
+        s.line(0, s.height() - 1, s.width(), s.height() - 1, qRgb(0, 0, 0));
+        s.line(0, 0, 0, s.height(), qRgb(0, 0, 0));
+        s.line(s.width() - 1, 0, s.width() - 1, s.height(), qRgb(0, 0, 0));
+    }
+};
 }  // namespace
 
 class TestRegistry : public QObject {
@@ -75,6 +96,8 @@ private slots:
     void endClosesEveryWindowOnce();
     void windowAheadIsMadeHiddenAndTakenByShow();
     void closeDropsTheWindowMadeAhead();
+    void windowMadeAheadShowsItsSurfaceAsItIsAtTheShow_data();
+    void windowMadeAheadShowsItsSurfaceAsItIsAtTheShow();
 };
 
 void TestRegistry::referringCreatesHiddenOnce()
@@ -237,6 +260,45 @@ void TestRegistry::closeDropsTheWindowMadeAhead()
     windows.end();
     settle();
     QCOMPARE(started, 1);
+}
+
+void TestRegistry::windowMadeAheadShowsItsSurfaceAsItIsAtTheShow_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("unchanged") << 0;
+    QTest::newRow("another background") << 1;
+    QTest::newRow("another size") << 2;
+}
+
+void TestRegistry::windowMadeAheadShowsItsSurfaceAsItIsAtTheShow()
+{
+    // A window made ahead has its surface in its backing store already; what reaches the
+    // screen at its show is still the surface as it is then.
+    QFETCH(int, change);
+    ui::WindowRegistry windows(&nameOf);
+    QPointer<ui::Window> ahead;
+    windows.add(kPage, [&] { return new LeadingWindow(windows); });
+    windows.add(kNext, [&] {
+        ahead = new FramedWindow(windows);
+        return ahead.data();
+    });
+    windows.show(kPage);
+    QTRY_VERIFY(ahead);
+    settle();
+    if (change == 1)
+        ahead->setPalette(QPalette(QColor(192, 192, 192)));
+    if (change == 2)
+        ahead->resize(150, 60);
+    windows.show(kNext);
+    QVERIFY(QTest::qWaitForWindowExposed(ahead));
+    settle();
+    const QImage shown = ahead->screen()->grabWindow(ahead->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage afresh = ahead->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), afresh.size());
+    QCOMPARE(shown, afresh);
+    QCOMPARE(afresh.pixel(afresh.width() / 2, afresh.height() / 2),
+             change == 1 ? qRgb(192, 192, 192) : qRgb(255, 255, 255));
+    QCOMPARE(afresh.pixel(0, afresh.height() / 2), qRgb(0, 0, 0));
 }
 
 QTEST_MAIN(TestRegistry)
