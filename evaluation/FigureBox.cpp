@@ -29,8 +29,23 @@ void FigureBox::setBlocks(std::span<const ui::FigureBlock> blocks)
 
 void FigureBox::setPicture(const QImage& picture)
 {
+    pictureAhead_ = {};
     picture_ = picture;
     update();
+}
+
+void FigureBox::setPicture(std::future<QImage> picture)
+{
+    picture_ = {};
+    pictureAhead_ = std::move(picture);
+    update();
+}
+
+const QImage& FigureBox::picture() const
+{
+    if (pictureAhead_.valid())
+        picture_ = pictureAhead_.get();
+    return picture_;
 }
 
 void FigureBox::setLineVisible(const QString& name, bool visible)
@@ -48,7 +63,7 @@ void FigureBox::setLineVisible(const QString& name, bool visible)
 void FigureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!picture_.isNull())
+    if (!picture().isNull())
         painter.drawImage(0, 0, picture_);
     ui::paintFigure(painter, {blocks_, shown_, {}});
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <future>
 #include <span>
 #include <vector>
 
@@ -26,7 +27,9 @@ public:
     void setLines(std::span<const ui::FigureLine> lines);
     void setBlocks(std::span<const ui::FigureBlock> blocks);
     void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
+    // A picture drawn on another thread, waited for when it is first needed.
+    void setPicture(std::future<QImage> picture);
+    const QImage& picture() const;
 
     void setLineVisible(const QString& name, bool visible);
 
@@ -40,7 +43,8 @@ private:
     std::vector<bool> visible_;  // per line
     std::vector<ui::FigureLine> shown_;
     std::span<const ui::FigureBlock> blocks_;
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::future<QImage> pictureAhead_;
 };
 
 }  // namespace evaluation

@@ -26,9 +26,6 @@ using ui::WinId;
 
 namespace {
 
-// Outer top-left corner of every question page on the screen.
-constexpr QPoint kQuestionPagePlace(80, 74);
-
 void setGround(QWidget& widget, const QColor& colour)
 {
     QPalette palette = widget.palette();
@@ -152,16 +149,16 @@ void FrmIsi5::Kasus(int question)
         return;
     }
     program().caseNumber().set(static_cast<std::int16_t>(question));
-    auto* page = qobject_cast<QuestionPage*>(program().windows().window(pageOf(question)));
-    page->move(kQuestionPagePlace);
+    auto* page = qobject_cast<QuestionPage*>(program().windows().windowToShow(pageOf(question)));
+    page->move(QuestionPage::kPlace);
     page->showForCase();
 }
 
 void FrmIsi5::showTrajectoryQuestion(int question)
 {
-    auto* page = qobject_cast<FrmIsi51a*>(program().windows().window(win::FrmIsi51a));
+    auto* page = qobject_cast<FrmIsi51a*>(program().windows().windowToShow(win::FrmIsi51a));
     program().caseNumber().set(static_cast<std::int16_t>(question));
-    page->move(kQuestionPagePlace);
+    page->move(QuestionPage::kPlace);
     page->showTrajectoryQuestion(question);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "evaluation/QuestionPage.h"
 
+#include "evaluation/FigureBox.h"
 #include "shell/context/Program.h"
 #include "ui/Activation.h"
 #include "ui/Fonts.h"
@@ -81,15 +82,24 @@ QuestionPage::QuestionPage(ui::WinId id, shell::Program& program, const Question
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(table.size);
+    move(kPlace);
     if (table.whiteBackground) {
         QPalette white = palette();
         white.setColor(QPalette::Window, kWhite);
         setPalette(white);
     }
+    returnFocusOnHide();
+    // Made at a click to go on screen at once, the page is mapped before its form is set
+    // up: the window manager frames and maps it meanwhile.
+    if (registry().isMakingToShow(id))
+        showBeforeControls();
 }
 
 void QuestionPage::setUpOptions()
 {
+    // The figure first: a picture of a path is drawn on another thread meanwhile.
+    if (auto* box = findChild<FigureBox*>(QStringLiteral("Picture1")); box && table_.figure)
+        table_.figure(*box);
     const model::AnswerTable& answers = table_.answers;
     for (int i = answers.firstLabel; i <= answers.lastLabel; ++i) {
         auto* label = findChild<ui::LinkLabel*>(QStringLiteral("LabOP_%1").arg(i));
@@ -123,14 +133,15 @@ void QuestionPage::setUpOptions()
     // Tab goes through the options in their order; Escape is the background's click.
     for (qsizetype i = 1; i < options.size(); ++i)
         setTabOrder(options[i - 1], options[i]);
-    returnFocusOnHide();
+    if (isVisible())
+        showControlsMadeLate();
 }
 
 void QuestionPage::fitOptions()
 {
     for (QLabel* label : labOP_)
         if (label)
-            label->adjustSize();
+            ui::fitToText(*label);
     placeParts();
     for (QLabel* label : findChildren<QLabel*>()) {
         // The charge pictures beside a question's figure, where the form names them not.
@@ -191,7 +202,9 @@ void QuestionPage::placeParts()
         auto* anchor = findChild<QLabel*>(part->property("anchor").toString());
         const QString placement = part->property("placement").toString();
         if (anchor && !placement.isEmpty()) {
-            part->adjustSize();
+            // The options were sized to their captions just before.
+            if (std::find(labOP_.begin(), labOP_.end(), part) == labOP_.end())
+                ui::fitToText(*part);
             placed.push_back(
                 {part, anchor, placement.section(QLatin1Char(':'), 0, 0), placement.section(QLatin1Char(':'), 1)});
         }
@@ -211,7 +224,7 @@ void QuestionPage::placeParts()
         const bool unitFollows = gap < rest.size();  // then one more blank before it
         const int needed = (p.part->width() + 2 + blank - 1) / blank + (unitFollows ? 1 : 0);
         p.anchor->setText(p.lead + QString(needed, QLatin1Char(' ')) + rest.mid(gap));
-        p.anchor->adjustSize();
+        ui::fitToText(*p.anchor);
     }
     for (const Placed& p : placed)
         if (p.placement == QLatin1String("under"))

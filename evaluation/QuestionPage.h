@@ -15,12 +15,16 @@ class Program;
 
 namespace evaluation {
 
-// What sets one question page apart from the others: its size, its background and how
-// its labels make up the options.
+class FigureBox;
+
+// What sets one question page apart from the others: its size, its background, how its
+// labels make up the options and what its figure shows.
 struct QuestionPageTable {
     QSize size;
     bool whiteBackground = true;  // else the system's window colour
     model::AnswerTable answers;
+    // Sets up the figure `Picture1` once the form is, before the options are laid out.
+    void (*figure)(FigureBox&) = nullptr;
 };
 
 // A question page: a small window without a title bar, shown by the test page over
@@ -31,6 +35,9 @@ struct QuestionPageTable {
 class QuestionPage : public ui::Window {
     Q_OBJECT
 public:
+    // Outer top-left corner of every question page on the screen.
+    static constexpr QPoint kPlace{80, 74};
+
     int SoalHalaman() const { return SoalHalaman_; }
     // The test page shows the page for the question it prepared last (the case number);
     // already visible or not, the page answers for that question from now on.
@@ -40,7 +47,8 @@ protected:
     QuestionPage(ui::WinId id, shell::Program& program, const QuestionPageTable& table);
 
     // Call once the form is set up: styles and connects the option labels and lays the
-    // second and third parts against the parts they belong to.
+    // second and third parts against the parts they belong to; a page mapped before its
+    // controls were made then shows them.
     void setUpOptions();
     // Sizes the option labels to their captions and lays the second and third parts
     // against their main parts; again whenever a caption changes.

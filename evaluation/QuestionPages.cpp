@@ -7,6 +7,7 @@
 #include "evaluation/TrajectorySetups.h"
 #include "evaluation/WindowIds.h"
 #include "shell/context/Program.h"
+#include "ui/LinkLabel.h"
 #include "ui/Retranslate.h"
 #include "ui/WindowRegistry.h"
 #include "ui_isi51c.h"
@@ -21,6 +22,8 @@
 #include "ui_isi51q.h"
 
 #include <QCoreApplication>
+
+#include <future>
 
 namespace evaluation {
 
@@ -160,17 +163,23 @@ void describeFigure(FigureBox& box, const char* description)
 template <class Form>
 void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*figure)(FigureBox&) = nullptr)
 {
-    program.windows().add(id, [&program, id, table, figure] {
+    table.figure = figure;
+    program.windows().add(id, [&program, id, table] {
         auto* page = new FormQuestionPage<Form>(id, program, table);
-        if (auto* box = page->template findChild<FigureBox*>(QStringLiteral("Picture1"))) {
-            if (figure)
-                figure(*box);
-            // Under the question's text: a face with deeper letters than the design's
-            // lets the last line reach the figure's blank top.
+        // Under the question's text: a face with deeper letters than the design's lets
+        // the last line reach the figure's blank top.
+        if (auto* box = page->template findChild<FigureBox*>(QStringLiteral("Picture1")))
             box->lower();
-        }
         return page;
     });
+}
+
+// A question's path picture at the box's size and density, drawn on another thread.
+void drawPathPicture(FigureBox& box, QuestionFigure figure)
+{
+    box.setPicture(std::async(std::launch::async, [figure, size = box.size(), density = box.devicePixelRatioF()] {
+        return questionPathPicture(figure, size, density);
+    }));
 }
 
 }  // namespace
@@ -226,7 +235,7 @@ void FrmIsi51a::showTexts()
     for (const auto& [option, caption] : {std::pair{4, setup_->option4}, std::pair{1, setup_->option1}})
         if (QLabel* label = LabOP(option); label && caption) {
             label->setText(tr(caption));
-            label->adjustSize();
+            ui::fitToText(*label);
         }
 }
 
@@ -245,9 +254,14 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
                    QT_TRANSLATE_NOOP("evaluation::QuestionPages",
                                      "Muatan positif di titik asal, medan listrik Ex dan medan magnet Bz"));
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
+    // The five runs at once, each on a thread of its own.
+    std::future<QImage> drawn[5];
+    for (int i = 0; i < 5; ++i)
+        drawn[i] = std::async(std::launch::async, [i, size = pictures[i]->size(), density = devicePixelRatioF()] {
+            return questionPathPicture(crossedFieldsChoices()[i], size, {}, density);
+        });
     for (int i = 0; i < 5; ++i) {
-        pictures[i]->setPixmap(QPixmap::fromImage(
-            questionPathPicture(crossedFieldsChoices()[i], pictures[i]->size(), {}, devicePixelRatioF())));
+        pictures[i]->setPixmap(QPixmap::fromImage(drawn[i].get()));
         QLabel* picture = pictures[i];
         ui::keepTranslated(*picture, [picture, i] { picture->setAccessibleName(tr("Pilihan gambar %1").arg(i + 1)); });
     }
@@ -259,7 +273,7 @@ void registerQuestionPages(shell::Program& program)
     windows.add(win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
     windows.add(win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
     addPage<Ui::FrmIsi51c>(program, win::FrmIsi51c, tenLabels({505, 184}, win::FrmIsi51c), [](FigureBox& box) {
-        box.setPicture(questionPathPicture(QuestionFigure::Circle, box.size(), box.devicePixelRatioF()));
+        drawPathPicture(box, QuestionFigure::Circle);
         describeFigure(box,
                        QT_TRANSLATE_NOOP("evaluation::QuestionPages",
                                          "Lintasan lingkaran muatan q berjari-jari R di dalam medan magnet B"));
@@ -285,7 +299,7 @@ void registerQuestionPages(shell::Program& program)
     addPage<Ui::FrmIsi51l>(
         program, win::FrmIsi51l, {{526, 217}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51l)}});
     addPage<Ui::FrmIsi51p>(program, win::FrmIsi51p, tenLabels({505, 206}, win::FrmIsi51p), [](FigureBox& box) {
-        box.setPicture(questionPathPicture(QuestionFigure::Parabola, box.size(), box.devicePixelRatioF()));
+        drawPathPicture(box, QuestionFigure::Parabola);
         describeFigure(
             box, QT_TRANSLATE_NOOP("evaluation::QuestionPages", "Lintasan parabola partikel di dalam medan listrik E"));
     });
@@ -294,7 +308,7 @@ void registerQuestionPages(shell::Program& program)
         win::FrmIsi51q,
         {{505, 206}, true, {1, 15, 3, Memory::ClickedPart, keysOn(win::FrmIsi51q)}},
         [](FigureBox& box) {
-            box.setPicture(questionPathPicture(QuestionFigure::Helix, box.size(), box.devicePixelRatioF()));
+            drawPathPicture(box, QuestionFigure::Helix);
             describeFigure(box,
                            QT_TRANSLATE_NOOP("evaluation::QuestionPages",
                                              "Lintasan heliks partikel di dalam medan magnet B searah sumbu z"));

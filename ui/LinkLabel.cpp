@@ -5,6 +5,10 @@
 
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QTextDocument>
+#include <QTextFrame>
+
+#include <cmath>
 
 namespace ui {
 
@@ -47,6 +51,36 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+void fitToText(QLabel& label)
+{
+    const bool plain = label.textFormat() == Qt::PlainText
+        || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+    if (label.focusPolicy() == Qt::NoFocus || label.text().isEmpty() || !plain || label.wordWrap()
+        || label.frameWidth() != 0 || label.margin() != 0 || label.indent() > 0 || !label.pixmap().isNull()) {
+        label.adjustSize();
+        return;
+    }
+    label.ensurePolished();
+    // The label's own document, as it sets it up to measure its text.
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    document.setDefaultFont(label.font());
+    document.setPlainText(label.text());
+    QTextOption option = document.defaultTextOption();
+    option.setAlignment(label.alignment());
+    option.setWrapMode(QTextOption::ManualWrap);
+    document.setDefaultTextOption(option);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setMargin(0);
+    document.rootFrame()->setFrameFormat(frame);
+    document.setTextWidth(-1);
+    const QSizeF text = document.size();
+    const QMargins margins = label.contentsMargins();
+    label.resize(QSize(static_cast<int>(std::ceil(text.width())) + margins.left() + margins.right(),
+                       static_cast<int>(std::ceil(text.height())) + margins.top() + margins.bottom())
+                     .expandedTo(label.minimumSize()));
 }
 
 }  // namespace ui

@@ -33,4 +33,9 @@ private:
     QAccessible::Role role_ = QAccessible::Link;
 };
 
+// Sizes a label to its text as adjustSize() does. A label that takes the focus lays its
+// text out as a document, which adjustSize() lays out seven times over; a one-line
+// plain text is laid out once here. Other labels go through adjustSize().
+void fitToText(QLabel& label);
+
 }  // namespace ui

@@ -23,7 +23,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace ui {
@@ -68,6 +72,33 @@ void sortByReading(std::vector<QWidget*>& controls, const QWidget& window)
         std::stable_sort(row, end, [&](QWidget* a, QWidget* b) { return at(a).x() < at(b).x(); });
         row = end;
     }
+}
+
+// The first touch of each page of a new backing store costs a large window's first
+// paint milliseconds; the kernel brings them all in at once, without writing to them,
+// so the window thread may paint meanwhile.
+std::future<void> bringIntoMemory(QPaintDevice* device)
+{
+#ifdef MADV_POPULATE_WRITE
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto* image = static_cast<const QImage*>(device);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto from = reinterpret_cast<std::uintptr_t>(image->constBits()) & ~(page - 1);
+    const auto to =
+        reinterpret_cast<std::uintptr_t>(image->constBits()) + static_cast<std::uintptr_t>(image->sizeInBytes());
+    if (image->isNull() || page == 0)
+        return {};
+    // A piece at a time: while the kernel holds the process's memory map for one, the
+    // window thread's own allocations that change the map wait for it.
+    return std::async(std::launch::async, [from, to, piece = 16 * page] {
+        for (std::uintptr_t at = from; at < to; at += piece)
+            madvise(reinterpret_cast<void*>(at), std::min(piece, to - at), MADV_POPULATE_WRITE);
+    });
+#else
+    (void)device;
+    return {};
+#endif
 }
 
 }  // namespace
@@ -335,6 +366,21 @@ void Window::showEvent(QShowEvent* event)
     if (returnsFocus_)
         opener_ = Activation::fromKeyboard();
     setUpShownControls();
+}
+
+void Window::showBeforeControls()
+{
+    create();
+    QPaintDevice* image = nullptr;
+    if (QBackingStore* store = backingStore()) {
+        store->resize(size());
+        // Its image is at hand only between the two, on a scaled screen.
+        store->beginPaint(QRegion());
+        image = store->paintDevice();
+        store->endPaint();
+    }
+    show();
+    storeInMemory_ = bringIntoMemory(image);
 }
 
 void Window::showControlsMadeLate()

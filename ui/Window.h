@@ -76,6 +76,11 @@ protected:
     // Tab goes through the controls in reading order (top to bottom, left to right),
     // then through `commandRow()`; laid out again at each show, after the words moved.
     void useReadingOrder() { readingOrder_ = true; }
+    // For a window made to go on screen at once (WindowRegistry::isMakingToShow), before
+    // it makes its controls: maps it at its size and place, its backing store made and
+    // its pages brought into memory on another thread, so the window manager frames and
+    // maps it while the controls are made and the first paint finds its memory ready.
+    void showBeforeControls();
     // For a window shown before it made its controls (mapped while they were made): shows
     // those not hidden on purpose and sets them up as the show would have.
     void showControlsMadeLate();
@@ -153,6 +158,8 @@ private:
         QSize size;  // in device pixels
         QSize windowSize;
     } surfaceInStore_;
+    // Last, so the window waits for it before its backing store goes.
+    std::future<void> storeInMemory_;
 };
 
 }  // namespace ui

@@ -135,11 +135,17 @@ bool WindowRegistry::isShown(WinId id) const
     return w && w->isVisible();
 }
 
-void WindowRegistry::show(WinId id)
+Window* WindowRegistry::windowToShow(WinId id)
 {
     makingToShow_ = find(id) ? -1 : key(id);
     Window* w = window(id);
     makingToShow_ = -1;
+    return w;
+}
+
+void WindowRegistry::show(WinId id)
+{
+    Window* w = windowToShow(id);
     if (!w)
         return;
     w->restoreFromMinimized();

@@ -48,8 +48,11 @@ public:
 
     Window* find(WinId id) const;  // the open window, or nullptr
     Window* window(WinId id);  // refer: creates it hidden when it is not open
+    // Refers to a window the caller shows in the same handler: when it is not open, it is
+    // made as show() makes it (isMakingToShow), so it may be mapped while it is made.
+    Window* windowToShow(WinId id);
     bool isShown(WinId id) const;  // open and visible
-    // True while show(id) makes the window: it goes on screen at once, so it may ask for
+    // True while show(id) or windowToShow(id) makes the window: it goes on screen at once, so it may ask for
     // its native window to be mapped before it makes its controls.
     bool isMakingToShow(WinId id) const { return makingToShow_ == static_cast<int>(id); }
 
