@@ -167,5 +167,5 @@ void TestRunLoop::nothingRunsWhenStopped()
     QCOMPARE(l.passes, before);
 }
 
-QTEST_APPLESS_MAIN(TestRunLoop)
+QTEST_GUILESS_MAIN(TestRunLoop)
 #include "test_run_loop.moc"
