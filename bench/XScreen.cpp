@@ -264,6 +264,12 @@ pid_t serverPidOf(const char* display)
 
 double processCpuMs(pid_t pid)
 {
+    // The process's own CPU clock counts in nanoseconds; /proc counts in clock ticks (10 ms,
+    // a tenth of a per cent over ten seconds), which is what is left where that clock cannot be read.
+    clockid_t clock{};
+    timespec ts{};
+    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &ts) == 0)
+        return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), {});
     const auto close = text.rfind(')');

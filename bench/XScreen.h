@@ -80,7 +80,7 @@ private:
 // The X server of `display` (":55"), from its lock file; -1 without one.
 pid_t serverPidOf(const char* display);
 
-// CPU time in ms: of a process (from /proc, in clock ticks), of a thread's clock.
+// CPU time in ms: of a process (its CPU clock, else /proc in clock ticks), of a thread's clock.
 double processCpuMs(pid_t pid);
 double threadCpuMs(clockid_t clock);
 

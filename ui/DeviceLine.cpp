@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DeviceLine.h"
 
+#include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 
@@ -112,8 +114,46 @@ std::optional<std::vector<QRect>> deviceLineRuns(const QTransform& toDevice, qre
     return rects;
 }
 
+std::optional<ImageFill> ImageFill::on(QPainter& painter, QColor colour)
+{
+    // Only where nothing of the painter's state could change the pixels: an opaque colour
+    // over 32-bit pixels of an image, without a clip or an opacity.
+    QPaintDevice* device = painter.device();
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    if (!device || device->devType() != QInternal::Image || colour.alpha() != 255 || painter.hasClipping()
+        || painter.opacity() != 1
+        || (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source)
+        || !painter.paintEngine() || !painter.paintEngine()->systemClip().isEmpty())
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    ImageFill f;
+    f.bits_ = image->bits();
+    f.stride_ = image->bytesPerLine();
+    f.bounds_ = image->rect();
+    f.pixel_ = colour.rgba();
+    return f;
+}
+
+void ImageFill::fill(const QRect& pixels) const
+{
+    const QRect cut = pixels & bounds_;
+    for (int y = cut.top(); y <= cut.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits_ + y * stride_);
+        std::fill(row + cut.left(), row + cut.right() + 1, pixel_);
+    }
+}
+
 void fillDeviceRects(QPainter& painter, const std::vector<QRect>& rects, QColor colour)
 {
+    if (const auto direct = ImageFill::on(painter, colour)) {
+        for (const QRect& r : rects)
+            direct->fill(r);
+        return;
+    }
     // Only the transform and the smoothing change, and go back after: saving the painter's
     // whole state costs more than a frame's runs.
     const QTransform world = painter.worldTransform();

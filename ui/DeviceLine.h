@@ -38,4 +38,22 @@ std::optional<std::vector<QRect>> deviceLineRuns(const QTransform& toDevice, qre
 // Fills rectangles of device pixels, whatever the painter's transform.
 void fillDeviceRects(QPainter& painter, const std::vector<QRect>& rects, QColor colour);
 
+// Fills of an opaque colour written straight into the pixels of the image a painter is
+// on, where they leave what the painter's fill would (no clip, no opacity, 32-bit pixels):
+// a frame's few runs then cost no painter calls.
+class ImageFill {
+public:
+    // Nothing where the painter's own fill might leave other pixels.
+    static std::optional<ImageFill> on(QPainter& painter, QColor colour);
+    // Device pixels of the image; what lies outside it is left out.
+    void fill(const QRect& pixels) const;
+
+private:
+    ImageFill() = default;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    QRect bounds_;
+    QRgb pixel_ = 0;
+};
+
 }  // namespace ui

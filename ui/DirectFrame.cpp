@@ -127,18 +127,21 @@ bool DirectFrame::readyFor(std::uintptr_t window)
     return usable_;
 }
 
-bool DirectFrame::coveredAbove(const QRect& inWindow) const
+bool DirectFrame::coveredAbove(const QRect& inWindow, QPoint at) const
 {
     const QWidget* top = widget_->window();
+    // Walked up from the widget (at `at` in the window): each parent's place is its child's
+    // less the child's own position, so no sibling is mapped to the window.
     for (const QWidget* w = widget_; w != top; w = w->parentWidget()) {
         const QWidget* parent = w->parentWidget();
+        at -= w->pos();
+        const QRect inParent = inWindow.translated(-at);
         const QObjectList& siblings = parent->children();
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
             if (!siblings[i]->isWidgetType())
                 continue;
             const auto* above = static_cast<const QWidget*>(siblings[i]);
-            if (!above->isWindow() && above->isVisible()
-                && QRect(parent->mapTo(top, above->pos()), above->size()).intersects(inWindow))
+            if (!above->isWindow() && above->isVisible() && above->geometry().intersects(inParent))
                 return true;
         }
     }
@@ -224,7 +227,7 @@ bool DirectFrame::sendDirectly(const QRect& r, const QRect& changedPixels, qreal
     const qreal s = filtered_ == handle && !buffer_.isNull() ? buffer_.devicePixelRatio() : handle->devicePixelRatio();
     const QPoint at = widget_->mapTo(top, QPoint());
     const QRect inWindow = r.translated(at);
-    if (coveredAbove(inWindow) || !readyFor(top->winId()))
+    if (coveredAbove(inWindow, at) || !readyFor(top->winId()))
         return false;
 
     // The device pixels that lie wholly in the widget and cover the rectangle.

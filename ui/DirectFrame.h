@@ -80,7 +80,7 @@ protected:
 private:
     bool sendDirectly(const QRect& rect, const QRect& changedPixels, qreal pixelRatio);
     bool readyFor(std::uintptr_t window);
-    bool coveredAbove(const QRect& inWindow) const;
+    bool coveredAbove(const QRect& inWindow, QPoint at) const;
     // The widget (0) or its child i - 1 as PaintsDirectly, if it is one.
     const PaintsDirectly* paintsDirectly(std::size_t child);
     void paint(QPainter& painter, QWidget* widget, const PaintsDirectly* direct, const QRect& part,

@@ -108,12 +108,23 @@ void LineControl::paintDots(QPainter& painter, const std::vector<QRect>& dots, Q
             dots.begin(), dots.end(), within->top() - 1, [](const QRect& r, qreal top) { return r.y() < top; });
     // On a denser device each dot stays a rectangle of its own, as Qt rounds it.
     const bool oneToOne = !painter.device() || painter.device()->devicePixelRatioF() <= 1;
+    // A painter moved by whole pixels fills them as they are, so they can go straight in.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPoint shift(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+    const std::optional<ImageFill> direct = oneToOne && toDevice.type() <= QTransform::TxTranslate
+            && shift.x() == toDevice.dx() && shift.y() == toDevice.dy()
+        ? ImageFill::on(painter, colour)
+        : std::nullopt;
     // Without smoothing, which a painter starts without: saving its state costs more than a frame's dots.
     const bool smooth = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (; row != dots.end() && (!within || row->y() <= within->bottom()); ++row) {
         if (within && !within->intersects(QRectF(*row)))
             continue;
+        if (direct) {
+            direct->fill(row->translated(shift));
+            continue;
+        }
         if (oneToOne) {
             painter.fillRect(*row, colour);
             continue;

@@ -76,6 +76,10 @@ void RunTrace::begin()
 {
     ++run_;
     rows_.clear();
+    // Room for every row a run may keep, taken once: the system hands out the memory as
+    // rows reach it, and a pass never copies the rows before it to a larger block (at the
+    // last such step some 10 MB within one frame).
+    rows_.reserve(static_cast<std::size_t>(kMaxRows));
     reason_ = {};
 }
 

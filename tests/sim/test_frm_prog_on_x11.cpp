@@ -161,9 +161,12 @@ void TestFrmProgOnX11::everyFrameShowsTheWindowsOwnPicture_data()
 {
     QTest::addColumn<bool>("direct");
     QTest::addColumn<int>("delay");
-    QTest::newRow("Qt's repaint") << false << 0;
-    QTest::newRow("direct, delay 0") << true << 0;
-    QTest::newRow("direct, delay 4000") << true << 4000;
+    QTest::addColumn<bool>("panelOpen");
+    QTest::newRow("Qt's repaint") << false << 0 << false;
+    QTest::newRow("direct, delay 0") << true << 0 << false;
+    QTest::newRow("direct, delay 4000") << true << 4000 << false;
+    // The panel opened during the run: the path runs on under it, and it stays in front.
+    QTest::newRow("direct, the panel open") << true << 0 << true;
 }
 
 // The start hides the arrows and the charge and every frame repaints a part of the
@@ -173,6 +176,7 @@ void TestFrmProgOnX11::everyFrameShowsTheWindowsOwnPicture()
 {
     QFETCH(bool, direct);
     QFETCH(int, delay);
+    QFETCH(bool, panelOpen);
     SimWindow s(1);
     QVERIFY(s.w && QTest::qWaitForWindowExposed(s.w));
     s.openPanel();
@@ -183,6 +187,8 @@ void TestFrmProgOnX11::everyFrameShowsTheWindowsOwnPicture()
     s.c<ui::SurfaceView>("DrawBg")->frame().setEnabled(direct);
     const QRect area = areaPixels(s.w);
     s.click("ComDemo");
+    if (panelOpen)
+        s.openPanel();
     for (int passes : {0, 1, 4, 30, 200}) {
         runFor(s, passes);
         QCoreApplication::processEvents();

@@ -5,10 +5,13 @@
 // a pixel that the next full paint does not have.
 
 #include "tests/support/FirstDifference.h"
+#include "ui/DeviceLine.h"
 #include "ui/LineControl.h"
 
 #include <QPainter>
 #include <QTest>
+
+#include <vector>
 
 #include <cmath>
 #include <numbers>
@@ -46,6 +49,9 @@ class TestLineControl : public QObject {
 private slots:
     void aPartPaintsWhatTheWholeLinePaints_data();
     void aPartPaintsWhatTheWholeLinePaints();
+    void runsFilledStraightIntoTheImageAreQtsFill_data();
+    void runsFilledStraightIntoTheImageAreQtsFill();
+    void dotsFilledStraightIntoTheImageAreQtsFill();
 };
 
 void TestLineControl::aPartPaintsWhatTheWholeLinePaints_data()
@@ -98,6 +104,127 @@ void TestLineControl::aPartPaintsWhatTheWholeLinePaints()
             }
         }
     }
+}
+
+namespace {
+
+// How a painter is set up before a line's runs are filled on it.
+enum class PainterState { Plain, Moved, Scaled, Clipped, HalfOpaque, Multiplied };
+
+void setUp(QPainter& painter, PainterState state)
+{
+    switch (state) {
+    case PainterState::Plain:
+        break;
+    case PainterState::Moved:
+        painter.translate(7, -3);
+        break;
+    case PainterState::Scaled:
+        painter.scale(2.25, 2.25);
+        break;
+    case PainterState::Clipped:
+        painter.setClipRect(QRect(10, 4, 9, 30));
+        break;
+    case PainterState::HalfOpaque:
+        painter.setOpacity(0.5);
+        break;
+    case PainterState::Multiplied:
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        break;
+    }
+}
+
+// A ground of many colours, so that whatever a fill mixes in shows.
+QImage ground(QImage::Format format)
+{
+    QImage image(40, 36, format);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 7, (x * y) % 256));
+    return image;
+}
+
+}  // namespace
+
+void TestLineControl::runsFilledStraightIntoTheImageAreQtsFill_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<PainterState>("state");
+    QTest::addColumn<QColor>("colour");
+    const QColor green(0, 128, 0), glass(0, 128, 0, 100);
+    QTest::newRow("window's pixels") << QImage::Format_RGB32 << PainterState::Plain << green;
+    QTest::newRow("a picture's pixels") << QImage::Format_ARGB32_Premultiplied << PainterState::Plain << green;
+    QTest::newRow("moved painter") << QImage::Format_RGB32 << PainterState::Moved << green;
+    QTest::newRow("scaled painter") << QImage::Format_RGB32 << PainterState::Scaled << green;
+    QTest::newRow("clipped") << QImage::Format_RGB32 << PainterState::Clipped << green;
+    QTest::newRow("half opaque painter") << QImage::Format_RGB32 << PainterState::HalfOpaque << green;
+    QTest::newRow("see-through colour") << QImage::Format_ARGB32_Premultiplied << PainterState::Plain << glass;
+    QTest::newRow("multiplied") << QImage::Format_RGB32 << PainterState::Multiplied << green;
+    QTest::newRow("16-bit pixels") << QImage::Format_RGB16 << PainterState::Plain << green;
+}
+
+void TestLineControl::runsFilledStraightIntoTheImageAreQtsFill()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(PainterState, state);
+    QFETCH(QColor, colour);
+    // Device pixels, some over the image's edges.
+    const std::vector<QRect> runs = {QRect(3, 2, 5, 2), QRect(12, 5, 1, 20), QRect(-4, 30, 10, 9), QRect(35, -2, 9, 4)};
+    QImage filled = ground(format);
+    const QImage copy = filled;
+    {
+        QPainter painter(&filled);
+        setUp(painter, state);
+        ui::fillDeviceRects(painter, runs, colour);
+        // The painter goes on on the same pixels.
+        painter.resetTransform();
+        painter.fillRect(QRect(20, 20, 4, 4), Qt::red);
+    }
+    // Qt's own fill of the same pixels, under the same state but for the transform, which
+    // device pixels do not follow.
+    QImage expected = copy;
+    {
+        QPainter painter(&expected);
+        if (state != PainterState::Moved && state != PainterState::Scaled)
+            setUp(painter, state);
+        for (const QRect& r : runs)
+            painter.fillRect(r, colour);
+        painter.fillRect(QRect(20, 20, 4, 4), Qt::red);
+    }
+    const QString difference = testing::firstDifference(expected, filled, expected.rect(), QStringLiteral("filled"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(copy, ground(format));
+}
+
+void TestLineControl::dotsFilledStraightIntoTheImageAreQtsFill()
+{
+    // A direct frame paints the axes' dots on a painter without a clip, moved by whole
+    // pixels: they are the dots a clipped paint of the widget leaves.
+    QWidget parent;
+    parent.resize(200, 200);
+    ui::LineControl line(&parent);
+    line.setPen(Qt::black, 1, Qt::DotLine);
+    line.setLine(QPointF(10, 20), QPointF(150, 97));
+    const QRect part = line.rect();
+    const auto paint = [&](bool clipped) {
+        QImage image(line.size() + QSize(10, 10), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(5, 5);
+        if (clipped)
+            painter.setClipRect(part);
+        line.paintPart(painter, part);
+        return image;
+    };
+    const QImage expected = paint(true);
+    const QString difference =
+        testing::firstDifference(expected, paint(false), expected.rect(), QStringLiteral("filled"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    int dots = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            dots += expected.pixel(x, y) == qRgb(0, 0, 0);
+    QVERIFY(dots > 20);
 }
 
 QTEST_MAIN(TestLineControl)
