@@ -201,6 +201,10 @@ void Window::prepareForScreen()
     // while the learner reads; the first paint repaints the whole window, so the pixels
     // the server shows still come from it.
     store->scroll(QRegion(all), 0, 0);
+    // A paint over pixels handed to the server waits for it to have read them; this empty
+    // one waits now, so the first paint at the click does not.
+    store->beginPaint(all);
+    store->endPaint();
 }
 
 bool Window::backgroundCleared() const
