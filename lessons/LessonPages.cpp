@@ -74,9 +74,10 @@ void FrmPend::ComPgUp_Click()
 void FrmPend::ComPgDn_Click()
 {
     windows().wipe(id());
-    windows().hide(id());
-    setParagraphsVisible(false);
-    windows().show(shell::win::FrmIsi);
+    windows().turnTo(shell::win::FrmIsi, [this] {
+        windows().hide(id());
+        setParagraphsVisible(false);
+    });
 }
 
 void FrmPend::ComIsi_Click()
@@ -100,25 +101,26 @@ FrmIsi1::FrmIsi1(shell::Program& program) : LessonPage(win::FrmIsi1, program)
 void FrmIsi1::ComPgUp_Click()
 {
     windows().wipe(id());
-    windows().hide(id());
-    for (ui::WinId note :
-         {win::FrmIsi11, win::FrmIsi12, win::FrmIsi13, win::FrmIsi131, win::Frmisi1311, win::FrmIsi132})
-        windows().hide(note);
-    windows().show(win::FrmIsi2);
+    windows().turnTo(win::FrmIsi2, [this] {
+        windows().hide(id());
+        for (ui::WinId note :
+             {win::FrmIsi11, win::FrmIsi12, win::FrmIsi13, win::FrmIsi131, win::Frmisi1311, win::FrmIsi132})
+            windows().hide(note);
+    });
 }
 
 void FrmIsi1::ComPgDn_Click()
 {
     windows().wipe(id());
-    windows().hide(id());
-    setIntroductionParagraphsVisible(windows(), true);
-    windows().show(win::FrmPend);
+    windows().turnTo(win::FrmPend, [this] {
+        windows().hide(id());
+        setIntroductionParagraphsVisible(windows(), true);
+    });
 }
 
 void FrmIsi1::ComIsi_Click()
 {
-    windows().hide(id());
-    windows().show(shell::win::FrmIsi);
+    windows().turnTo(shell::win::FrmIsi, [this] { windows().hide(id()); });
 }
 
 FrmIsi2::FrmIsi2(shell::Program& program) : LessonPage(win::FrmIsi2, program)
@@ -144,8 +146,7 @@ void FrmIsi2::ComPgUp_Click()
 void FrmIsi2::ComPgDn_Click()
 {
     windows().wipe(id());
-    windows().hide(id());
-    windows().show(win::FrmIsi1);
+    windows().turnTo(win::FrmIsi1, [this] { windows().hide(id()); });
 }
 
 void FrmIsi2::ComIsi_Click()
@@ -162,16 +163,16 @@ void FrmIsi3::ComPgUp_Click()
 {
     // The test opened from here writes no study-time line.
     windows().wipe(id());
-    windows().close(id());
-    closeLessonWindows(windows());
-    windows().show(evaluation::win::FrmIsi5);
+    windows().turnTo(evaluation::win::FrmIsi5, [this] {
+        windows().close(id());
+        closeLessonWindows(windows());
+    });
 }
 
 void FrmIsi3::ComPgDn_Click()
 {
     windows().wipe(id());
-    windows().close(id());
-    windows().show(win::FrmIsi2);
+    windows().turnTo(win::FrmIsi2, [this] { windows().close(id()); });
 }
 
 void FrmIsi3::ComIsi_Click()

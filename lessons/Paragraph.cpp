@@ -30,6 +30,9 @@ Paragraph::Paragraph(QWidget* parent) : QLabel(parent)
 {
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The shaped glyphs are kept with the lines: without them each paint shapes the whole
+    // text again.
+    layout_.setCacheEnabled(true);
 }
 
 void Paragraph::arrange()

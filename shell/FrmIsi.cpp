@@ -101,9 +101,10 @@ void FrmIsi::LabHal5_Click()
     // and presses "Evaluasi" again once the record can be written.
     if (!program().record().write(this, QLatin1String(record::kStudyTime) + StudyTime))
         return;
-    lessons::closeLessonWindows(windows());
-    windows().close(lessons::win::FrmIsi3);
-    windows().show(evaluation::win::FrmIsi5);
+    windows().turnTo(evaluation::win::FrmIsi5, [this] {
+        lessons::closeLessonWindows(windows());
+        windows().close(lessons::win::FrmIsi3);
+    });
 }
 
 void FrmIsi::startDemonstration(std::int16_t n)

@@ -194,6 +194,17 @@ void Window::prepareForScreen()
         painter.fillRect(all, QColor::fromRgb(background));
     }
     store->endPaint();
+    // The X server reads a new shared-memory backing store's pages for the first time at
+    // the first flush, and on a large screen that first read costs it several times the
+    // copy (7 against 0.8 ms for 1920 x 1061). A scroll by nothing hands what was just
+    // painted to the server's own copy of the store, so the server reads those pages now,
+    // while the learner reads; the first paint repaints the whole window, so the pixels
+    // the server shows still come from it.
+    store->scroll(QRegion(all), 0, 0);
+    // A paint over pixels handed to the server waits for it to have read them; this empty
+    // one waits now, so the first paint at the click does not.
+    store->beginPaint(all);
+    store->endPaint();
 }
 
 bool Window::backgroundCleared() const

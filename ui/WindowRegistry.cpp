@@ -155,6 +155,17 @@ void WindowRegistry::show(WinId id)
     prepareAheadOf(*w);
 }
 
+void WindowRegistry::turnTo(WinId next, const std::function<void()>& leave)
+{
+    if (isShown(next)) {
+        leave();
+        show(next);
+    } else {
+        show(next);
+        leave();
+    }
+}
+
 void WindowRegistry::hide(WinId id)
 {
     if (Window* w = find(id))

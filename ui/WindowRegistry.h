@@ -59,6 +59,12 @@ public:
     // Creates the window when needed and brings it to the learner whatever state it was
     // in: restored from a minimized state, raised and given the focus.
     void show(WinId id);
+    // Shows `next` in place of the windows `leave` hides or closes. A window not on screen
+    // yet is shown first: its map request goes out before the others are unmapped, so the
+    // window manager frames it first and what lay beneath is never uncovered and painted
+    // on the way. A window already on screen beneath is uncovered first: the X server
+    // exposes it without a round through the window manager, which a raise would take.
+    void turnTo(WinId next, const std::function<void()>& leave);
     void hide(WinId id);
     void close(WinId id);
     void wipe(WinId id);

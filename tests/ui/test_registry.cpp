@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <map>
+
 using ui::WinId;
 
 namespace {
@@ -63,6 +65,25 @@ private:
     int& started_;
 };
 
+// Writes down the shows, raises and hides of the windows it watches, in order.
+class ShowsAndHides : public QObject {
+public:
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        static const std::map<QEvent::Type, QString> kinds = {
+            {QEvent::Show, QStringLiteral(" shown")},
+            {QEvent::ZOrderChange, QStringLiteral(" raised")},
+            {QEvent::Hide, QStringLiteral(" hidden")},
+        };
+        if (const auto kind = kinds.find(event->type()); kind != kinds.end())
+            seen << watched->objectName() + kind->second;
+        return false;
+    }
+};
+
 // A small framed window, as a note is: white, with a black border on its surface.
 class FramedWindow : public ui::Window {
 public:
@@ -98,6 +119,8 @@ private slots:
     void closeDropsTheWindowMadeAhead();
     void windowMadeAheadShowsItsSurfaceAsItIsAtTheShow_data();
     void windowMadeAheadShowsItsSurfaceAsItIsAtTheShow();
+    void turnShowsANewPageBeforeLeavingAndUncoversOneBeneath_data();
+    void turnShowsANewPageBeforeLeavingAndUncoversOneBeneath();
 };
 
 void TestRegistry::referringCreatesHiddenOnce()
@@ -299,6 +322,35 @@ void TestRegistry::windowMadeAheadShowsItsSurfaceAsItIsAtTheShow()
     QCOMPARE(afresh.pixel(afresh.width() / 2, afresh.height() / 2),
              change == 1 ? qRgb(192, 192, 192) : qRgb(255, 255, 255));
     QCOMPARE(afresh.pixel(0, afresh.height() / 2), qRgb(0, 0, 0));
+}
+
+void TestRegistry::turnShowsANewPageBeforeLeavingAndUncoversOneBeneath_data()
+{
+    QTest::addColumn<bool>("nextOnScreen");
+    QTest::addColumn<QStringList>("order");
+    // Not on screen: it covers the page left before that goes, so nothing beneath shows.
+    QTest::newRow("next page new") << false << QStringList{"W2 shown", "W2 raised", "W1 hidden"};
+    // Already on screen beneath: the page left goes first and uncovers it.
+    QTest::newRow("next page beneath") << true << QStringList{"W1 hidden", "W2 raised"};
+}
+
+void TestRegistry::turnShowsANewPageBeforeLeavingAndUncoversOneBeneath()
+{
+    QFETCH(bool, nextOnScreen);
+    QFETCH(QStringList, order);
+    ui::WindowRegistry windows(&nameOf);
+    windows.add(kPage, [&] { return new ui::Window(kPage, windows); });
+    windows.add(kNext, [&] { return new ui::Window(kNext, windows); });
+    if (nextOnScreen)
+        windows.show(kNext);
+    windows.show(kPage);
+    ShowsAndHides watcher;
+    for (WinId id : {kPage, kNext})
+        windows.window(id)->installEventFilter(&watcher);
+    windows.turnTo(kNext, [&] { windows.hide(kPage); });
+    QCOMPARE(watcher.seen, order);
+    QVERIFY(windows.isShown(kNext));
+    QVERIFY(!windows.isShown(kPage));
 }
 
 QTEST_MAIN(TestRegistry)
