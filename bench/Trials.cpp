@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace bench {
@@ -135,12 +136,19 @@ bool Trials::run(Scenario& s)
 
 bool Trials::runBlocks(std::vector<Scenario>& scenarios, int blocks)
 {
-    // BENCH_ONLY=words: only the scenarios whose names hold them.
-    if (const char* only = std::getenv("BENCH_ONLY"))
+    // BENCH_ONLY=words: only the scenarios whose names hold them, and the bare program's
+    // scenarios they are held against.
+    if (const char* only = std::getenv("BENCH_ONLY")) {
+        const auto chosen = [only](const Scenario& s) { return s.name.find(only) != std::string::npos; };
+        std::set<std::string> references;
+        for (const Scenario& s : scenarios)
+            if (chosen(s))
+                references.insert(s.reference);
         scenarios.erase(std::remove_if(scenarios.begin(),
                                        scenarios.end(),
-                                       [only](const Scenario& s) { return s.name.find(only) == std::string::npos; }),
+                                       [&](const Scenario& s) { return !chosen(s) && !references.count(s.name); }),
                         scenarios.end());
+    }
     for (Scenario& s : scenarios)
         if (!learn(s))
             return false;

@@ -182,6 +182,57 @@ void drawPathPicture(FigureBox& box, QuestionFigure figure)
     }));
 }
 
+// A label's picture drawn on another thread: the label takes it when it is first
+// painted, or when asked to take it.
+class PictureAhead final : public QObject {
+public:
+    PictureAhead(QLabel& label, std::future<QImage> picture) : QObject(&label), picture_(std::move(picture))
+    {
+        setObjectName(kName);
+        label.installEventFilter(this);
+    }
+    static constexpr const char* kName = "evaluation_pictureAhead";
+    static void takeNow(QLabel& label)
+    {
+        if (auto* ahead = label.findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+            static_cast<PictureAhead*>(ahead)->take();
+    }
+    void take()
+    {
+        if (!picture_.valid())
+            return;
+        auto* label = static_cast<QLabel*>(parent());
+        label->removeEventFilter(this);
+        label->setPixmap(QPixmap::fromImage(picture_.get()));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The paint goes on with the picture.
+        if (event->type() == QEvent::Paint)
+            take();
+        return false;
+    }
+
+private:
+    std::future<QImage> picture_;
+};
+
+// FrmIsi51k's five option pictures, each run on a thread of its own from the moment the
+// form is set up.
+void drawChoicePictures(FigureBox& box)
+{
+    QWidget* page = box.window();
+    for (int i = 0; i < 5; ++i)
+        if (auto* picture = page->findChild<QLabel*>(QStringLiteral("ImgOp_%1").arg(i + 1)))
+            new PictureAhead(
+                *picture,
+                std::async(std::launch::async, [i, size = picture->size(), density = page->devicePixelRatioF()] {
+                    return questionPathPicture(crossedFieldsChoices()[i], size, {}, density);
+                }));
+}
+
 }  // namespace
 
 FrmIsi51a::FrmIsi51a(shell::Program& program)
@@ -247,23 +298,19 @@ void FrmIsi51a::textsTranslated()
 
 FrmIsi51k::FrmIsi51k(shell::Program& program)
     : FormQuestionPage(win::FrmIsi51k, program,
-                       {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51k)}})
+                       {{526, 365}, false, {1, 5, 1, Memory::ClickedPart, keysOn(win::FrmIsi51k)}, drawChoicePictures})
 {
     form().Picture1->setLines(kCrossedFieldsLines);
     describeFigure(*form().Picture1,
                    QT_TRANSLATE_NOOP("evaluation::QuestionPages",
                                      "Muatan positif di titik asal, medan listrik Ex dan medan magnet Bz"));
     QLabel* pictures[] = {form().ImgOp_1, form().ImgOp_2, form().ImgOp_3, form().ImgOp_4, form().ImgOp_5};
-    // The five runs at once, each on a thread of its own.
-    std::future<QImage> drawn[5];
-    for (int i = 0; i < 5; ++i)
-        drawn[i] = std::async(std::launch::async, [i, size = pictures[i]->size(), density = devicePixelRatioF()] {
-            return questionPathPicture(crossedFieldsChoices()[i], size, {}, density);
-        });
     for (int i = 0; i < 5; ++i) {
-        pictures[i]->setPixmap(QPixmap::fromImage(drawn[i].get()));
         QLabel* picture = pictures[i];
         ui::keepTranslated(*picture, [picture, i] { picture->setAccessibleName(tr("Pilihan gambar %1").arg(i + 1)); });
+        // Made to go on screen at once, the page paints the rest while the runs go on.
+        if (!registry().isMakingToShow(id()))
+            PictureAhead::takeNow(*picture);
     }
 }
 

@@ -392,6 +392,7 @@ void Window::showBeforeControls()
     }
     show();
     storeInMemory_ = bringIntoMemory(image);
+    paintsBeforeExposure_ = true;
 }
 
 void Window::showControlsMadeLate()
@@ -400,6 +401,11 @@ void Window::showControlsMadeLate()
         if (!w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
             w->show();
     setUpShownControls();
+    // Painted into its backing store once the handler that made it has returned, while
+    // the window manager still frames it: Qt paints only what it takes for mapped, and
+    // an exposure that finds nothing to paint only sends the store's pixels.
+    if (std::exchange(paintsBeforeExposure_, false) && windowHandle() && !windowHandle()->isExposed())
+        setAttribute(Qt::WA_Mapped);
 }
 
 void Window::setUpShownControls()

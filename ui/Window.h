@@ -82,7 +82,9 @@ protected:
     // maps it while the controls are made and the first paint finds its memory ready.
     void showBeforeControls();
     // For a window shown before it made its controls (mapped while they were made): shows
-    // those not hidden on purpose and sets them up as the show would have.
+    // those not hidden on purpose and sets them up as the show would have. One shown by
+    // showBeforeControls and not exposed yet is then painted as soon as the event loop
+    // runs, before its exposure, which only sends the pixels.
     void showControlsMadeLate();
     virtual std::vector<QWidget*> commandRow() const { return {}; }
     // A small window laid over another (a note, a question): shown by a key, it takes
@@ -152,6 +154,7 @@ private:
     QPointer<QWidget> opener_;
     std::vector<WinId> windowsAhead_;
     std::future<QImage> cornerAhead_;
+    bool paintsBeforeExposure_ = false;
     struct SurfaceInStore {
         qint64 surface = 0;  // the surface's cacheKey
         const uchar* bits = nullptr;  // the backing store's image

@@ -34,7 +34,12 @@ int differences(const QImage& shown, const QImage& expected, QString& first)
 
 QImage shownPicture(CoursewareFixture& f, WinId id, const char* name)
 {
+    // The picture the label holds once the window has been on screen: a page made to go
+    // on screen at once takes the pictures drawn on other threads at its first paint.
     f.windows().show(id);
+    if (!QTest::qWaitForWindowExposed(f.windows().window(id)))
+        return {};
+    CoursewareFixture::settle();
     return f.control<QLabel>(id, name)->pixmap().toImage();
 }
 
