@@ -26,7 +26,6 @@ void prepareStart(int& argc, char** argv)
     scaleDesignToScreen(argc, argv);
     // Once the application has connected to the display, while it sets up the rest.
     qAddPreRoutine(&warmSessionBus);
-    qAddPreRoutine(&warmDesignFaces);
 }
 
 void configureApplication()

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FontWarmUp.h"
 
-#include "ui/Fonts.h"
-
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThread>
-
 #include <fontconfig/fontconfig.h>
 
 #include <pthread.h>
@@ -46,20 +40,6 @@ void warmFontConfiguration()
         pthread_create(&thread, &attributes, initialise, nullptr);
     }
     pthread_attr_destroy(&attributes);
-}
-
-void warmDesignFaces()
-{
-    QPointer<QThread> thread = QThread::create([] {
-        ui::warmFaces({QStringLiteral("Arial"), QStringLiteral("MS Sans Serif")});
-    });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // Never left running past the end of the program.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, thread, [thread] {
-        if (thread)
-            thread->wait();
-    });
-    thread->start();
 }
 
 }  // namespace app

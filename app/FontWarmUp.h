@@ -8,11 +8,4 @@ namespace app {
 // thing in main(); it returns at once.
 void warmFontConfiguration();
 
-// Finds the faces that stand in for the design's fonts, with what every thread's fonts
-// share (the font database, the faces' fallbacks), on a thread of its own while the
-// application sets up the rest and the title is mapped. Call once the application
-// object exists (from its constructor on: a routine added with qAddPreRoutine); it
-// returns at once.
-void warmDesignFaces();
-
 }  // namespace app

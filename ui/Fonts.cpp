@@ -3,10 +3,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,10 +26,7 @@ constexpr std::pair<const char*, const char*> kStandIns[] = {
 
 QString faceFor(const QString& family)
 {
-    // Found on the thread that warms the fonts too.
-    static QMutex guard;
     static QHash<QString, QString> known;
-    const QMutexLocker lock(&guard);
     if (const auto it = known.constFind(family); it != known.constEnd())
         return *it;
     QString face = family;
@@ -84,17 +78,6 @@ void useStandInFaces(QWidget& window)
         }
         if (sheet != w->styleSheet())
             w->setStyleSheet(sheet);
-    }
-}
-
-void warmFaces(const QStringList& families)
-{
-    // Only the font database and the faces' fallback lists are shared between threads
-    // (a thread keeps its fonts to itself): one font of each face and slant is enough.
-    for (const QString& family : families) {
-        const QString face = faceFor(family);
-        for (const bool italic : {false, true})
-            (void)QFontMetrics(fontInFace(face, 8.25, true, italic)).height();
     }
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 
 class QWidget;
 
@@ -19,12 +18,6 @@ QFont fontInFace(const QString& face, qreal points, bool bold = false, bool ital
 // the font configuration). Asking Qt for a family it lacks costs a search of every
 // installed font per style, which the first paint would wait for.
 QString faceFor(const QString& family);
-
-// Finds the faces for design names (faceFor) and what the fonts of each face need from
-// the font database that every thread shares: the list of families and the faces'
-// fallbacks. Run on a thread of its own while the application starts, it saves the
-// first window that much; safe on any thread once the application object exists.
-void warmFaces(const QStringList& families);
 
 // Puts the faces for design names into the fonts and style sheets of a window's
 // controls, as set up from its form.
