@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -97,6 +98,17 @@ void drawBands(ui::Surface& s)
     s.fillRectangle(-1, 499, w + 1, h + 1, qRgb(0, 0, 3));
 }
 
+// The bands at the size of the screen's free area, which the title takes maximized,
+// less the window manager's frame: the first paint shows the part it needs. Drawn on a
+// thread while the window is made and mapped.
+ui::Window::SurfaceAhead drawBandsAhead(QSize size)
+{
+    ui::Surface surface;
+    surface.resize(size.width(), size.height());  // every pixel is a band's
+    drawBands(surface);
+    return ui::Window::withRowColours(std::move(surface));
+}
+
 // The window's top-left corner with the title, bands and text, as the first paint shows
 // it at `ratio` device pixels per pixel and `dpi`. Drawing the title's large text is
 // most of the first paint on a scaled screen (at 84 device pixels, glyph outlines), so
@@ -151,6 +163,8 @@ FrmJudul::FrmJudul(Program& program)
                               titleLines(),
                               devicePixelRatioF(),
                               logicalDpiY()));
+    if (const QScreen* shownOn = screen())
+        setSurfaceAhead(std::async(std::launch::async, drawBandsAhead, shownOn->availableGeometry().size()));
     setFont(ui::designFont(QStringLiteral("Arial"), 8.25, true));
     ui_->setupUi(this);
     setLooks();
@@ -308,7 +322,13 @@ void FrmJudul::layWordsOverInstructions()
     }
 }
 
-void FrmJudul::Form_Paint()
+void FrmJudul::paintEvent(QPaintEvent* event)
+{
+    startPagesBehind();
+    Page::paintEvent(event);
+}
+
+void FrmJudul::startPagesBehind()
 {
     if (!pagesBehindStarted_) {
         pagesBehindStarted_ = true;
@@ -329,6 +349,10 @@ void FrmJudul::Form_Paint()
             slices->start(250);
         });
     }
+}
+
+void FrmJudul::Form_Paint()
+{
     DrawGradient();
 }
 

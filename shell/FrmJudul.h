@@ -23,6 +23,9 @@ private:
     void setLooks();
     void Form_Load();
     bool makeNextPageBehind();
+    // The pages behind the title are made from its first paint on.
+    void paintEvent(QPaintEvent* event) override;
+    void startPagesBehind();
     void Form_Paint() override;
     void Form_PaintText(QPainter& painter) override;
     void Form_Resize() override;

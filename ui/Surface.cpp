@@ -93,6 +93,29 @@ void Surface::resize(int width, int height, QRgb fill)
     this->fill(fill);
 }
 
+void Surface::keepTopLeft(int width, int height)
+{
+    width = std::clamp(width, 0, image_.width());
+    height = std::clamp(height, 0, image_.height());
+    if (width == image_.width() && height == image_.height())
+        return;
+    if (width == 0 || height == 0) {
+        image_ = QImage();
+        return;
+    }
+    // The part stays in the whole image's memory, which the smaller image holds on to.
+    auto* whole = new QImage(std::move(image_));
+    image_ = QImage(
+        whole->bits(),
+        width,
+        height,
+        whole->bytesPerLine(),
+        whole->format(),
+        [](void* held) { delete static_cast<QImage*>(held); },
+        whole);
+    image_.setDevicePixelRatio(ratio_);
+}
+
 void Surface::fill(QRgb colour)
 {
     if (!image_.isNull())

@@ -33,6 +33,9 @@ public:
     void resize(int width, int height);
     void resize(int width, int height, QRgb fill);
     void fill(QRgb colour);
+    // Keeps only its top-left part of that size (or less where it is smaller), in the
+    // memory it is in: nothing is copied or filled again.
+    void keepTopLeft(int width, int height);
 
     QRgb pixel(int x, int y) const;  // 0 outside the surface
     void setPixel(int x, int y, QRgb colour);  // ignored outside

@@ -236,6 +236,8 @@ void Window::changeEvent(QEvent* event)
         surfaceStale_ = true;
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange)
         cornerAhead_ = {};
+    if (event->type() == QEvent::PaletteChange)
+        surfaceAhead_ = {};
     if (event->type() == QEvent::LanguageChange)
         retranslate();
 }
@@ -295,6 +297,28 @@ void Window::showSurface(QPainter& painter, const Surface& surface, const std::v
         painter.drawImage(0, 0, surface.image());
 }
 
+Window::SurfaceAhead Window::withRowColours(Surface surface)
+{
+    std::vector<QRgb> rows = rowColours(surface.image());
+    return {std::move(surface), std::move(rows)};
+}
+
+bool Window::takeSurfaceAhead()
+{
+    if (!surfaceAhead_.valid())
+        return false;
+    SurfaceAhead ahead = surfaceAhead_.get();
+    surfaceAhead_ = {};
+    if (ahead.surface.width() < width() || ahead.surface.height() < height())
+        return false;
+    ahead.surface.keepTopLeft(width(), height());
+    if (!ahead.rows.empty())
+        ahead.rows.resize(static_cast<std::size_t>(height()));
+    surface_ = std::move(ahead.surface);
+    rowColours_ = std::move(ahead.rows);
+    return true;
+}
+
 bool Window::showCornerAhead(QPainter& painter)
 {
     if (!cornerAhead_.valid())
@@ -328,12 +352,14 @@ void Window::postTabs(int count)
 void Window::paintEvent(QPaintEvent*)
 {
     if (!showingWipe_ && (surfaceStale_ || surface_.width() != width() || surface_.height() != height())) {
-        if (surface_.width() != width() || surface_.height() != height())
-            surface_.resize(width(), height());
-        surface_.fill(palette().color(backgroundRole()).rgb());
-        Form_Paint();
+        if (!takeSurfaceAhead()) {
+            if (surface_.width() != width() || surface_.height() != height())
+                surface_.resize(width(), height());
+            surface_.fill(palette().color(backgroundRole()).rgb());
+            Form_Paint();
+            rowColours_ = rowColours(surface_.image());
+        }
         surfaceStale_ = false;
-        rowColours_ = rowColours(surface_.image());
         colourBlocks_ =
             rowColours_.empty() ? colourBlocks(surface_.image(), kMostColourBlocks) : std::vector<ColourBlock>{};
     }

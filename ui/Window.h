@@ -52,6 +52,14 @@ public:
     // The colour of each row, top to bottom, when every row is of one colour; else none.
     static std::vector<QRgb> rowColours(const QImage& image);
 
+    // A drawing surface drawn ahead of the first paint (setSurfaceAhead), with its rows'
+    // colours (rowColours) found on the thread that drew it.
+    struct SurfaceAhead {
+        Surface surface;
+        std::vector<QRgb> rows;
+    };
+    static SurfaceAhead withRowColours(Surface surface);
+
 protected:
     WindowRegistry& registry() { return registry_; }
     Surface& drawingSurface() { return surface_; }
@@ -121,6 +129,14 @@ protected:
     // when the palette or the language changed before that paint.
     void setCornerAhead(std::future<QImage> corner) { cornerAhead_ = std::move(corner); }
 
+    // The drawing surface as Form_Paint draws it, drawn ahead (on another thread, while
+    // the window is made and mapped) at the size the window may take or larger, with its
+    // rows' colours, for a window whose drawing at a point does not depend on its size.
+    // The first paint that would run Form_Paint shows its top-left part instead (in
+    // memory already touched, filled once) when it is no smaller than the window; it is
+    // dropped when the palette changes before that paint.
+    void setSurfaceAhead(std::future<SurfaceAhead> ahead) { surfaceAhead_ = std::move(ahead); }
+
 private:
     friend class WindowRegistry;
     // For a window made ahead: its native window, and its surface and backing store at
@@ -135,6 +151,8 @@ private:
     bool coveredByLaterWindow() const;
     // Shows the surface's rows as their colours; false where it cannot.
     static bool fillRows(QPainter& painter, int width, const std::vector<QRgb>& rows);
+    // Takes the surface drawn ahead, once; false when there is none fit for this size.
+    bool takeSurfaceAhead();
     // Shows the corner drawn ahead, once; false when there is none fit to show.
     bool showCornerAhead(QPainter& painter);
     // Whether the first paint after prepareForScreen finds the surface it painted into
@@ -155,6 +173,7 @@ private:
     std::vector<WinId> windowsAhead_;
     std::future<QImage> cornerAhead_;
     bool paintsBeforeExposure_ = false;
+    std::future<SurfaceAhead> surfaceAhead_;
     struct SurfaceInStore {
         qint64 surface = 0;  // the surface's cacheKey
         const uchar* bits = nullptr;  // the backing store's image

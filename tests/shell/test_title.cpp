@@ -38,6 +38,7 @@ private slots:
     void existingRecordKeepsItsContent();
     void unwritableRecordIsReportedAndTitleStays_data();
     void unwritableRecordIsReportedAndTitleStays();
+    void firstPaintShowsTheBandsARedrawDraws();
     void gradientRows_data();
     void gradientRows();
     void resizeMovesButtonsToCornerAndKeepsTheEntryFocused_data();
@@ -323,6 +324,23 @@ void TestTitle::unwritableRecordIsReportedAndTitleStays()
     f.click(win::FrmJudul, "ComPgUp");
     QCOMPARE(f.recordContent(), QByteArray("Ani\r\n"));
     QVERIFY(f.isShown(win::FrmIsi));
+}
+
+void TestTitle::firstPaintShowsTheBandsARedrawDraws()
+{
+    // The first paint shows bands drawn on a thread while the title was made, at the
+    // screen's free area; a redraw after the page wipe draws them on the window.
+    CoursewareFixture f;
+    f.start();
+    auto* title = static_cast<ui::Window*>(f.windows().find(win::FrmJudul));
+    const QImage first = title->grab().toImage();
+    const QImage firstSurface = title->surface().image().copy();
+    QCOMPARE(firstSurface.size(), title->size());
+    title->wipe();
+    CoursewareFixture::settle();
+    title->repaint();
+    QCOMPARE(title->surface().image(), firstSurface);
+    QCOMPARE(title->grab().toImage(), first);
 }
 
 void TestTitle::gradientRows_data()

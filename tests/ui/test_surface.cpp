@@ -38,6 +38,8 @@ private slots:
     void whitenessIsClipped_data();
     void whitenessIsClipped();
     void pixelOutsideIsHarmless();
+    void keepTopLeft_data();
+    void keepTopLeft();
     void lineLeavesOutItsEndPoint_data();
     void lineLeavesOutItsEndPoint();
     void clippedLineKeepsTheSamePixels_data();
@@ -195,6 +197,40 @@ void TestSurface::pixelOutsideIsHarmless()
     empty.line(0, 0, 5, 5, qRgb(1, 1, 1));
     empty.fillEllipse(0, 0, 5, 5, qRgb(1, 1, 1));
     QCOMPARE(empty.pixel(0, 0), QRgb(0));
+}
+
+void TestSurface::keepTopLeft_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("two rows") << QSize(4, 2) << QStringList{"ABCD", "EFGH"};
+    QTest::newRow("three columns") << QSize(3, 4) << QStringList{"ABC", "EFG", "IJK", "MNO"};
+    QTest::newRow("one pixel") << QSize(1, 1) << QStringList{"A"};
+    QTest::newRow("all of it") << QSize(4, 4) << Abcd;
+    QTest::newRow("more than it has") << QSize(6, 5) << Abcd;
+}
+
+void TestSurface::keepTopLeft()
+{
+    QFETCH(QSize, size);
+    QFETCH(QStringList, expected);
+
+    Surface s = picture::surfaceFrom(Abcd, letters());
+    s.setDevicePixelRatio(2.25);
+    const uchar* memory = s.image().constBits();
+    s.keepTopLeft(size.width(), size.height());
+    COMPARE_PICTURE(s, letters(), expected);
+    QCOMPARE(s.image().constBits(), memory);
+    QCOMPARE(s.image().devicePixelRatio(), 2.25);
+    // Still a surface to draw on to its last row and column, and nothing outside it.
+    s.fillRectangle(s.width() - 1, -1, s.width() + 5, s.height() + 5, qRgb(0, 0, 0));
+    QStringList drawn = expected;
+    for (QString& row : drawn)
+        row.back() = QLatin1Char('k');
+    COMPARE_PICTURE(s, letters(), drawn);
+    QCOMPARE(s.pixel(s.width(), 0), QRgb(0));
+    QCOMPARE(s.pixel(0, s.height()), QRgb(0));
 }
 
 void TestSurface::lineLeavesOutItsEndPoint_data()
