@@ -63,8 +63,8 @@ void FigureBox::setLineVisible(const QString& name, bool visible)
 void FigureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!picture().isNull())
-        painter.drawImage(0, 0, picture_);
+    if (const QImage& shown = picture(); !shown.isNull())
+        painter.drawImage(0, 0, shown);
     ui::paintFigure(painter, {blocks_, shown_, {}});
 }
 

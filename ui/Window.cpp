@@ -84,11 +84,11 @@ std::future<void> bringIntoMemory(QPaintDevice* device)
         return {};
     const auto* image = static_cast<const QImage*>(device);
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (image->isNull() || page == 0)
+        return {};
     const auto from = reinterpret_cast<std::uintptr_t>(image->constBits()) & ~(page - 1);
     const auto to =
         reinterpret_cast<std::uintptr_t>(image->constBits()) + static_cast<std::uintptr_t>(image->sizeInBytes());
-    if (image->isNull() || page == 0)
-        return {};
     // A piece at a time: while the kernel holds the process's memory map for one, the
     // window thread's own allocations that change the map wait for it.
     return std::async(std::launch::async, [from, to, piece = 16 * page] {

@@ -52,8 +52,8 @@ public:
     // made as show() makes it (isMakingToShow), so it may be mapped while it is made.
     Window* windowToShow(WinId id);
     bool isShown(WinId id) const;  // open and visible
-    // True while show(id) or windowToShow(id) makes the window: it goes on screen at once, so it may ask for
-    // its native window to be mapped before it makes its controls.
+    // True while show(id) or windowToShow(id) makes the window: it goes on screen at once,
+    // so it may ask for its native window to be mapped before it makes its controls.
     bool isMakingToShow(WinId id) const { return makingToShow_ == static_cast<int>(id); }
 
     // Creates the window when needed and brings it to the learner whatever state it was
