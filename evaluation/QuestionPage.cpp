@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace evaluation {
@@ -62,6 +63,44 @@ QRect inkOf(QLabel& label)
         return label.rect();
     const qreal ratio = image.devicePixelRatio();
     return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio).toAlignedRect();
+}
+
+// What a label's pixels depend on: labels alike in all of it draw the same ink, so a
+// page's repeated exponents and pi signs are drawn for their ink once.
+struct DrawnAlike {
+    const QMetaObject* kind;
+    QString text;
+    QFont font;
+    QPalette palette;
+    QSize size;
+    qreal ratio;
+    QMargins margins;
+    int alignment;
+    int format;
+    int focus;
+    int indent;
+    bool wrapped;
+    bool filled;
+    bool enabled;
+    bool operator==(const DrawnAlike&) const = default;
+};
+
+DrawnAlike drawnAlike(const QLabel& label)
+{
+    return {label.metaObject(),
+            label.text(),
+            label.font(),
+            label.palette(),
+            label.size(),
+            label.devicePixelRatioF(),
+            label.contentsMargins(),
+            static_cast<int>(label.alignment()),
+            static_cast<int>(label.textFormat()),
+            static_cast<int>(label.focusPolicy()),
+            label.indent(),
+            label.wordWrap(),
+            label.autoFillBackground(),
+            label.isEnabled()};
 }
 
 void setColours(QWidget& widget, const QColor& text, const QColor& ground)
@@ -286,8 +325,14 @@ void QuestionPage::placeParts()
     }
     // A part covers only its own letters: the label's full box would hide the underline
     // or fraction bar of the part beneath, and take the clicks meant for its middle.
-    for (const Placed& p : placed)
-        p.part->setMask(inkOf(*p.part).adjusted(-1, -1, 1, 0) & p.part->rect());
+    std::vector<std::pair<DrawnAlike, QRect>> inks;
+    for (const Placed& p : placed) {
+        const DrawnAlike look = drawnAlike(*p.part);
+        auto found = std::find_if(inks.begin(), inks.end(), [&look](const auto& ink) { return ink.first == look; });
+        if (found == inks.end())
+            found = inks.insert(inks.end(), {look, inkOf(*p.part)});
+        p.part->setMask(found->second.adjusted(-1, -1, 1, 0) & p.part->rect());
+    }
 }
 
 QLabel* QuestionPage::LabOP(int index) const
