@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -65,21 +66,66 @@ QRect inkOf(QLabel& label)
     return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio).toAlignedRect();
 }
 
-// What a label's pixels depend on: labels alike in all of it draw the same ink, so a
-// page's repeated exponents and pi signs are drawn for their ink once.
-struct DrawnAlike {
+// What a label's box depends on, once it is polished: labels alike in all of it are
+// sized alike, so a page's repeated parts are measured once.
+struct SizedAlike {
     const QMetaObject* kind;
     QString text;
     QFont font;
-    QPalette palette;
-    QSize size;
-    qreal ratio;
     QMargins margins;
+    QSize least;
     int alignment;
     int format;
     int focus;
     int indent;
+    int margin;
+    int frame;
     bool wrapped;
+    bool pictured;
+    bool operator==(const SizedAlike&) const = default;
+};
+
+SizedAlike sizedAlike(const QLabel& label)
+{
+    return {label.metaObject(),
+            label.text(),
+            label.font(),
+            label.contentsMargins(),
+            label.minimumSize(),
+            static_cast<int>(label.alignment()),
+            static_cast<int>(label.textFormat()),
+            static_cast<int>(label.focusPolicy()),
+            label.indent(),
+            label.margin(),
+            label.frameWidth(),
+            label.wordWrap(),
+            !label.pixmap().isNull()};
+}
+
+// Sizes the labels to their texts, each set of labels alike once.
+void fitAlikeOnce(const std::vector<QLabel*>& labels)
+{
+    std::vector<std::pair<SizedAlike, QSize>> sizes;
+    for (QLabel* label : labels) {
+        label->ensurePolished();
+        const SizedAlike key = sizedAlike(*label);
+        auto found = std::find_if(sizes.begin(), sizes.end(), [&key](const auto& size) { return size.first == key; });
+        if (found != sizes.end()) {
+            label->resize(found->second);
+            continue;
+        }
+        ui::fitToText(*label);
+        sizes.emplace_back(key, label->size());
+    }
+}
+
+// What a label's pixels depend on besides its box: labels alike in all of it draw the
+// same ink, so a page's repeated exponents and pi signs are drawn for their ink once.
+struct DrawnAlike {
+    SizedAlike sized;
+    QPalette palette;
+    QSize size;
+    qreal ratio;
     bool filled;
     bool enabled;
     bool operator==(const DrawnAlike&) const = default;
@@ -87,18 +133,10 @@ struct DrawnAlike {
 
 DrawnAlike drawnAlike(const QLabel& label)
 {
-    return {label.metaObject(),
-            label.text(),
-            label.font(),
+    return {sizedAlike(label),
             label.palette(),
             label.size(),
             label.devicePixelRatioF(),
-            label.contentsMargins(),
-            static_cast<int>(label.alignment()),
-            static_cast<int>(label.textFormat()),
-            static_cast<int>(label.focusPolicy()),
-            label.indent(),
-            label.wordWrap(),
             label.autoFillBackground(),
             label.isEnabled()};
 }
@@ -178,9 +216,9 @@ void QuestionPage::setUpOptions()
 
 void QuestionPage::fitOptions()
 {
-    for (QLabel* label : labOP_)
-        if (label)
-            ui::fitToText(*label);
+    std::vector<QLabel*> options;
+    std::copy_if(labOP_.begin(), labOP_.end(), std::back_inserter(options), [](QLabel* label) { return label; });
+    fitAlikeOnce(options);
     placeParts();
     for (QLabel* label : findChildren<QLabel*>()) {
         // The charge pictures beside a question's figure, where the form names them not.
