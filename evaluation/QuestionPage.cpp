@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace evaluation {
@@ -62,6 +64,81 @@ QRect inkOf(QLabel& label)
         return label.rect();
     const qreal ratio = image.devicePixelRatio();
     return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio).toAlignedRect();
+}
+
+// What a label's box depends on, once it is polished: labels alike in all of it are
+// sized alike, so a page's repeated parts are measured once.
+struct SizedAlike {
+    const QMetaObject* kind;
+    QString text;
+    QFont font;
+    QMargins margins;
+    QSize least;
+    int alignment;
+    int format;
+    int focus;
+    int indent;
+    int margin;
+    int frame;
+    bool wrapped;
+    bool pictured;
+    bool operator==(const SizedAlike&) const = default;
+};
+
+SizedAlike sizedAlike(const QLabel& label)
+{
+    return {label.metaObject(),
+            label.text(),
+            label.font(),
+            label.contentsMargins(),
+            label.minimumSize(),
+            static_cast<int>(label.alignment()),
+            static_cast<int>(label.textFormat()),
+            static_cast<int>(label.focusPolicy()),
+            label.indent(),
+            label.margin(),
+            label.frameWidth(),
+            label.wordWrap(),
+            !label.pixmap().isNull()};
+}
+
+// Sizes the labels to their texts, each set of labels alike once.
+void fitAlikeOnce(const std::vector<QLabel*>& labels)
+{
+    std::vector<std::pair<SizedAlike, QSize>> sizes;
+    for (QLabel* label : labels) {
+        label->ensurePolished();
+        const SizedAlike key = sizedAlike(*label);
+        auto found = std::find_if(sizes.begin(), sizes.end(), [&key](const auto& size) { return size.first == key; });
+        if (found != sizes.end()) {
+            label->resize(found->second);
+            continue;
+        }
+        ui::fitToText(*label);
+        sizes.emplace_back(key, label->size());
+    }
+}
+
+// What a label's pixels depend on besides its box: labels alike in all of it draw the
+// same ink, so a page's repeated exponents and pi signs are drawn for their ink once.
+struct DrawnAlike {
+    SizedAlike sized;
+    QPalette palette;
+    QSize size;
+    qreal ratio;
+    bool filled;
+    bool enabled;
+    bool operator==(const DrawnAlike&) const = default;
+};
+
+DrawnAlike drawnAlike(const QLabel& label)
+{
+    return {sizedAlike(label),
+            label.palette(),
+            label.size(),
+            label.devicePixelRatioF(),
+            label.autoFillBackground(),
+            label.isEnabled()};
 }
 
 void setColours(QWidget& widget, const QColor& text, const QColor& ground)
@@ -139,9 +216,9 @@ void QuestionPage::setUpOptions()
 
 void QuestionPage::fitOptions()
 {
-    for (QLabel* label : labOP_)
-        if (label)
-            ui::fitToText(*label);
+    std::vector<QLabel*> options;
+    std::copy_if(labOP_.begin(), labOP_.end(), std::back_inserter(options), [](QLabel* label) { return label; });
+    fitAlikeOnce(options);
     placeParts();
     for (QLabel* label : findChildren<QLabel*>()) {
         // The charge pictures beside a question's figure, where the form names them not.
@@ -286,8 +363,14 @@ void QuestionPage::placeParts()
     }
     // A part covers only its own letters: the label's full box would hide the underline
     // or fraction bar of the part beneath, and take the clicks meant for its middle.
-    for (const Placed& p : placed)
-        p.part->setMask(inkOf(*p.part).adjusted(-1, -1, 1, 0) & p.part->rect());
+    std::vector<std::pair<DrawnAlike, QRect>> inks;
+    for (const Placed& p : placed) {
+        const DrawnAlike look = drawnAlike(*p.part);
+        auto found = std::find_if(inks.begin(), inks.end(), [&look](const auto& ink) { return ink.first == look; });
+        if (found == inks.end())
+            found = inks.insert(inks.end(), {look, inkOf(*p.part)});
+        p.part->setMask(found->second.adjusted(-1, -1, 1, 0) & p.part->rect());
+    }
 }
 
 QLabel* QuestionPage::LabOP(int index) const

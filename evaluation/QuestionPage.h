@@ -2,6 +2,7 @@
 #pragma once
 
 #include "evaluation/model/AnswerClick.h"
+#include "ui/FormLook.h"
 #include "ui/Window.h"
 
 #include <QLabel>
@@ -90,6 +91,7 @@ public:
         : QuestionPage(id, program, table)
     {
         form_.setupUi(this);
+        ui::applyFormLooks(*this);
         setUpOptions();
     }
 
