@@ -289,13 +289,9 @@ void FrmJudul::Form_Resize()
     const int right = ui_->ComPgUp->geometry().right();
     choice->move(right - choice->width() + 1, choice->y());
     ui_->LabBahasa->move(choice->x() - 6 - ui_->LabBahasa->width(), ui_->LabBahasa->y());
-    // The learner types the name at once: the entry box has the focus once the Tabs are
-    // done. Where it has it already, still empty (the resize to the maximized size after
-    // the one made with the controls), they would leave it so after six focus changes.
-    if (focusWidget() != ui_->Text5 || !ui_->Text5->text().isEmpty()) {
-        postTabs(6);
-        QMetaObject::invokeMethod(ui_->Text5, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
-    }
+    postTabs(6);
+    // The learner types the name at once: the entry box has the focus once the Tabs are done.
+    QMetaObject::invokeMethod(ui_->Text5, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     setPanelVisible(true);
     QTimer::singleShot(0, this, &FrmJudul::layWordsOverInstructions);
 }
