@@ -155,7 +155,11 @@ FrmJudul::FrmJudul(Program& program)
     if (mapFirst) {
         resize(640, 480);
         setWindowTitle(QCoreApplication::translate("FrmJudul", "Program Visualisasi 3-D"));
-        show();
+        // Maximized, it takes at most the screen's free area.
+        if (const QScreen* shownOn = screen())
+            showWithStoreAhead(shownOn->availableGeometry().size());
+        else
+            show();
     }
     setCornerAhead(std::async(std::launch::async,
                               drawTitleCorner,
@@ -165,6 +169,7 @@ FrmJudul::FrmJudul(Program& program)
                               logicalDpiY()));
     if (const QScreen* shownOn = screen())
         setSurfaceAhead(std::async(std::launch::async, drawBandsAhead, shownOn->availableGeometry().size()));
+    bringStoreIntoMemory();
     setFont(ui::designFont(QStringLiteral("Arial"), 8.25, true));
     ui_->setupUi(this);
     setLooks();

@@ -3,8 +3,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <cmath>
 
@@ -102,8 +105,15 @@ void PagedWindow::keepMaximizedSize()
     if (isMaximized() && fillsDesktop)
         lastMaximized() = size();
     if (ratio == std::floor(ratio) && withinForm && isMaximized() && fillsDesktop
-        && (minimumSize() != size() || maximumSize() != size()))
+        && (minimumSize() != size() || maximumSize() != size())) {
         setFixedSize(size());
+        // Sent at once rather than with the first paint's pixels: the window manager
+        // frames the fixed page anew (openbox: no longer maximized, a border) while the
+        // page paints, not after.
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr)
+            xcb_flush(connection);
+    }
 }
 
 void PagedWindow::changeEvent(QEvent* event)

@@ -407,18 +407,28 @@ void Window::showEvent(QShowEvent* event)
 
 void Window::showBeforeControls()
 {
+    showWithStoreAhead(size());
+    bringStoreIntoMemory();
+    paintsBeforeExposure_ = true;
+}
+
+void Window::showWithStoreAhead(QSize storeSize)
+{
     create();
-    QPaintDevice* image = nullptr;
+    storeAhead_ = nullptr;
     if (QBackingStore* store = backingStore()) {
-        store->resize(size());
+        store->resize(storeSize);
         // Its image is at hand only between the two, on a scaled screen.
         store->beginPaint(QRegion());
-        image = store->paintDevice();
+        storeAhead_ = store->paintDevice();
         store->endPaint();
     }
     show();
-    storeInMemory_ = bringIntoMemory(image);
-    paintsBeforeExposure_ = true;
+}
+
+void Window::bringStoreIntoMemory()
+{
+    storeInMemory_ = bringIntoMemory(std::exchange(storeAhead_, nullptr));
 }
 
 void Window::showControlsMadeLate()

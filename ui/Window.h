@@ -89,6 +89,14 @@ protected:
     // its pages brought into memory on another thread, so the window manager frames and
     // maps it while the controls are made and the first paint finds its memory ready.
     void showBeforeControls();
+    // Shows the window with its backing store made at `storeSize`, whose pages
+    // bringStoreIntoMemory then brings into memory on another thread (after the threads
+    // the window starts itself: while the kernel fills its memory map, a new thread waits).
+    // A window that the window manager will give another size (maximized) takes the
+    // largest it may get: a store made smaller keeps its memory, so the first paint finds
+    // it ready there too.
+    void showWithStoreAhead(QSize storeSize);
+    void bringStoreIntoMemory();
     // For a window shown before it made its controls (mapped while they were made): shows
     // those not hidden on purpose and sets them up as the show would have. One shown by
     // showBeforeControls and not exposed yet is then painted as soon as the event loop
@@ -181,6 +189,7 @@ private:
         QSize windowSize;
     } surfaceInStore_;
     // Last, so the window waits for it before its backing store goes.
+    QPaintDevice* storeAhead_ = nullptr;
     std::future<void> storeInMemory_;
 };
 

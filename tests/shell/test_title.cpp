@@ -378,16 +378,26 @@ void TestTitle::gradientRows()
 void TestTitle::resizeMovesButtonsToCornerAndKeepsTheEntryFocused_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("a pixel smaller") << QSize(639, 479);
-    QTest::newRow("larger") << QSize(800, 600);
-    QTest::newRow("smaller") << QSize(500, 380);
+    QTest::addColumn<QString>("focusedBefore");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a pixel smaller") << QSize(639, 479) << "ComPgUp" << QString();
+    QTest::newRow("larger") << QSize(800, 600) << "ComPgUp" << QString();
+    QTest::newRow("smaller") << QSize(500, 380) << "ComPgUp" << QString();
+    QTest::newRow("larger, from the empty entry box") << QSize(800, 600) << "Text5" << QString();
+    QTest::newRow("larger, from the language choice") << QSize(800, 600) << "ComboBahasa" << QString();
+    QTest::newRow("larger, a name typed") << QSize(800, 600) << "Text5"
+                                          << "Ani";
 }
 
 void TestTitle::resizeMovesButtonsToCornerAndKeepsTheEntryFocused()
 {
     QFETCH(QSize, size);
+    QFETCH(QString, focusedBefore);
+    QFETCH(QString, typed);
     CoursewareFixture f;
     f.start();
+    auto* entry = f.control<QLineEdit>(win::FrmJudul, "Text5");
+    QTest::keyClicks(entry, typed);
     QWidget* title = f.windows().find(win::FrmJudul);
     title->setWindowState(Qt::WindowNoState);
     title->setMinimumSize(0, 0);
@@ -395,7 +405,7 @@ void TestTitle::resizeMovesButtonsToCornerAndKeepsTheEntryFocused()
     auto* pgUp = f.control<QAbstractButton>(win::FrmJudul, "ComPgUp");
     auto* exit = f.control<QAbstractButton>(win::FrmJudul, "ComExit");
     auto* print = f.control<QAbstractButton>(win::FrmJudul, "ComPrint");
-    pgUp->setFocus();
+    f.control(win::FrmJudul, focusedBefore.toLatin1().constData())->setFocus();
     title->resize(size);
     CoursewareFixture::settle();
 
@@ -406,7 +416,8 @@ void TestTitle::resizeMovesButtonsToCornerAndKeepsTheEntryFocused()
     QCOMPARE(print->geometry(), QRect(w - 3 * (49 + 15), h - 25 - 15, 49, 25));
     // The six Tabs of the resize rule leave the entry box with the focus, so the
     // learner's first keys go into the name, never to "E&xit".
-    QCOMPARE(title->focusWidget(), f.control(win::FrmJudul, "Text5"));
+    QCOMPARE(title->focusWidget(), entry);
+    QCOMPARE(entry->text(), typed);
     QVERIFY(f.control(win::FrmJudul, "Picture1")->isVisible());
     QVERIFY(f.control(win::FrmJudul, "Picture2")->isVisible());
 }
