@@ -188,8 +188,8 @@ private:
         QSize size;  // in device pixels
         QSize windowSize;
     } surfaceInStore_;
+    QPaintDevice* storeAhead_ = nullptr;  // made by showWithStoreAhead, until brought into memory
     // Last, so the window waits for it before its backing store goes.
-    QPaintDevice* storeAhead_ = nullptr;
     std::future<void> storeInMemory_;
 };
 
