@@ -126,6 +126,54 @@ void LinkLabel::paintEvent(QPaintEvent* event)
     layout_->draw(&painter, QPointF(0, 0));
 }
 
+namespace {
+
+class LayOutWhenShown final : public QObject {
+public:
+    explicit LayOutWhenShown(QLabel& label) : QObject(&label)
+    {
+        label.installEventFilter(this);
+        // A page made to go on screen at once is shown before it is complete.
+        if (label.isVisible())
+            layOut(label);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            layOut(*static_cast<QLabel*>(watched));
+        return false;
+    }
+
+private:
+    void layOut(QLabel& label)
+    {
+        const bool rich = label.textFormat() == Qt::RichText
+            || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+        // Shown again with the same text, font and width: the document is laid out already.
+        if (!rich || (label.text() == text_ && label.font() == font_ && label.width() == width_))
+            return;
+        // The label's own measure fills its document and lays it out at this width, as its
+        // paint would.
+        label.heightForWidth(label.width());
+        text_ = label.text();
+        font_ = label.font();
+        width_ = label.width();
+    }
+
+    QString text_;
+    QFont font_;
+    int width_ = -1;
+};
+
+}  // namespace
+
+void layOutWhenShown(QLabel& label)
+{
+    new LayOutWhenShown(label);
+}
+
 void fitToText(QLabel& label)
 {
     const bool plain = label.textFormat() == Qt::PlainText
