@@ -9,6 +9,22 @@
 namespace {
 
 // The label's pixels on a white page, at the screen's density.
+QImage drawn(QLabel& label, qreal density);
+
+// Counts the paints a widget gets.
+class Paints : public QObject {
+public:
+    explicit Paints(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 QImage drawn(QLabel& label, qreal density)
 {
     QImage image((QSizeF(label.size()) * density).toSize(), QImage::Format_RGB32);
@@ -32,6 +48,8 @@ private slots:
     void fitsLikeAdjustSize();
     void drawsAsLabel_data();
     void drawsAsLabel();
+    void richTextPaintsOnce_data();
+    void richTextPaintsOnce();
 };
 
 void TestLinkLabel::fitsLikeAdjustSize_data()
@@ -160,6 +178,56 @@ void TestLinkLabel::drawsAsLabel()
         // Again from the line it keeps.
         QCOMPARE(drawn(link, density), expected);
     }
+}
+
+void TestLinkLabel::richTextPaintsOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shownFirst");
+    const QString question = QStringLiteral(
+        "Sebuah muatan positif mula-mula diam di titik asal, di dalam medan listrik "
+        "E<span style=\"font-size:11.8pt; vertical-align:sub\">x</span> dan medan magnet B<sub>z</sub> yang "
+        "arahnya seperti pada gambar.");
+    // A page made to go on screen at once is shown before its labels are complete.
+    QTest::newRow("laid out when shown") << question << false;
+    QTest::newRow("shown before") << question << true;
+    QTest::newRow("exponent") << QStringLiteral("10<sup>-20</sup> g") << false;
+}
+
+// A question's words in rich text are painted once when their page comes on screen,
+// with the pixels the toolkit's label gives them; a label laying its document out inside
+// its paint asks for a second paint of the same pixels.
+void TestLinkLabel::richTextPaintsOnce()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, shownFirst);
+
+    QWidget page;
+    page.resize(300, 160);
+    QLabel question(&page);
+    QLabel plain(&page);
+    for (QLabel* label : {&question, &plain}) {
+        label->setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 9.75));
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(true);
+        label->setText(text);
+        label->setGeometry(8, 8, 240, 99);
+    }
+    plain.hide();
+    Paints paints(question);
+    if (shownFirst) {
+        page.show();
+        ui::layOutWhenShown(question);
+    } else {
+        ui::layOutWhenShown(question);
+        page.show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_VERIFY(paints.count > 0);
+    QTest::qWait(50);
+    QCOMPARE(paints.count, 1);
+    for (qreal density : {1.0, 2.25, 1.5})
+        QCOMPARE(drawn(question, density), drawn(plain, density));
 }
 
 QTEST_MAIN(TestLinkLabel)
