@@ -160,11 +160,15 @@ QuestionPage::QuestionPage(ui::WinId id, shell::Program& program, const Question
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFixedSize(table.size);
     move(kPlace);
-    if (table.whiteBackground) {
-        QPalette white = palette();
-        white.setColor(QPalette::Window, kWhite);
-        setPalette(white);
-    }
+    QPalette look = palette();
+    if (table.whiteBackground)
+        look.setColor(QPalette::Window, kWhite);
+    // The same look active and inactive: the toolkit repaints every control whose palette
+    // tells the two apart when the page is activated, for the same pixels.
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        look.setBrush(
+            QPalette::Inactive, QPalette::ColorRole(role), look.brush(QPalette::Active, QPalette::ColorRole(role)));
+    setPalette(look);
     returnFocusOnHide();
     // Made at a click to go on screen at once, the page is mapped before its form is set
     // up: the window manager frames and maps it meanwhile.

@@ -22,6 +22,7 @@
 #include "ui_isi51q.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 
 #include <future>
 
@@ -160,6 +161,17 @@ void describeFigure(FigureBox& box, const char* description)
     });
 }
 
+// The page's labels of rich text (a question's words with exponents or subscripts) lay
+// their documents out as the page is shown, so their first paint is their only one.
+template <class Page> Page* withTextLaidOutWhenShown(Page* page)
+{
+    for (QLabel* label : page->template findChildren<QLabel*>())
+        if (label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+            ui::layOutWhenShown(*label);
+    return page;
+}
+
 template <class Form>
 void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*figure)(FigureBox&) = nullptr)
 {
@@ -170,7 +182,7 @@ void addPage(shell::Program& program, WinId id, QuestionPageTable table, void (*
         // the last line reach the figure's blank top.
         if (auto* box = page->template findChild<FigureBox*>(QStringLiteral("Picture1")))
             box->lower();
-        return page;
+        return withTextLaidOutWhenShown(page);
     });
 }
 
@@ -209,9 +221,14 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // The paint goes on with the picture.
-        if (event->type() == QEvent::Paint)
+        // The paint goes on with the picture. The label asks for a repaint as it takes it,
+        // posted since it is painting: needless when this paint covers the whole label.
+        if (event->type() == QEvent::Paint) {
             take();
+            auto* label = static_cast<QLabel*>(parent());
+            if ((QRegion(label->rect()) - static_cast<QPaintEvent*>(event)->region()).isEmpty())
+                QCoreApplication::removePostedEvents(label, QEvent::UpdateLater);
+        }
         return false;
     }
 
@@ -317,8 +334,8 @@ FrmIsi51k::FrmIsi51k(shell::Program& program)
 void registerQuestionPages(shell::Program& program)
 {
     auto& windows = program.windows();
-    windows.add(win::FrmIsi51a, [&program] { return new FrmIsi51a(program); });
-    windows.add(win::FrmIsi51k, [&program] { return new FrmIsi51k(program); });
+    windows.add(win::FrmIsi51a, [&program] { return withTextLaidOutWhenShown(new FrmIsi51a(program)); });
+    windows.add(win::FrmIsi51k, [&program] { return withTextLaidOutWhenShown(new FrmIsi51k(program)); });
     addPage<Ui::FrmIsi51c>(program, win::FrmIsi51c, tenLabels({505, 184}, win::FrmIsi51c), [](FigureBox& box) {
         drawPathPicture(box, QuestionFigure::Circle);
         describeFigure(box,

@@ -3,6 +3,9 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
 
 namespace ui {
 
@@ -27,15 +30,32 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Whether the label draws its text itself: one line of plain text that QLabel would
+    // lay out as a document, since the label takes the focus.
+    bool drawsOwnText() const;
+    const QTextLayout& ownLayout(int width);
+
     bool pressed_ = false;
     QAccessible::Role role_ = QAccessible::Link;
+    // The line as QLabel's document lays it out, kept while text, font, alignment and
+    // width stay: a repaint draws it again without a document to fill and lay out.
+    std::unique_ptr<QTextLayout> layout_;
+    int layoutWidth_ = 0;
+    Qt::Alignment layoutAlignment_;
 };
 
 // Sizes a label to its text as adjustSize() does. A label that takes the focus lays its
 // text out as a document, which adjustSize() lays out seven times over; a one-line
 // plain text is laid out once here. Other labels go through adjustSize().
 void fitToText(QLabel& label);
+
+// A label of rich text lays its document out when it is shown, not inside its first
+// paint: a document filled and laid out there asks the label for a repaint, which the
+// toolkit posts and does later for the same pixels (with the window's surface under it).
+// Its own paint then finds the document laid out at its width.
+void layOutWhenShown(QLabel& label);
 
 }  // namespace ui
