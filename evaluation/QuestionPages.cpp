@@ -166,8 +166,7 @@ void describeFigure(FigureBox& box, const char* description)
 template <class Page> Page* withTextLaidOutWhenShown(Page* page)
 {
     for (QLabel* label : page->template findChildren<QLabel*>())
-        if (label->textFormat() == Qt::RichText
-            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        if (ui::showsRichText(*label))
             ui::layOutWhenShown(*label);
     return page;
 }

@@ -16,6 +16,12 @@
 
 namespace ui {
 
+bool showsRichText(const QLabel& label)
+{
+    return label.textFormat() == Qt::RichText
+        || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
     setCursor(Qt::UpArrowCursor);
@@ -60,7 +66,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 bool LinkLabel::drawsOwnText() const
 {
     const QString shown = text();
-    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown));
+    const bool plain = !showsRichText(*this);
     const bool oneLine = std::none_of(shown.begin(), shown.end(), [](QChar c) {
         return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
     });
@@ -149,8 +155,7 @@ protected:
 private:
     void layOut(QLabel& label)
     {
-        const bool rich = label.textFormat() == Qt::RichText
-            || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+        const bool rich = showsRichText(label);
         // Shown again with the same text, font and width: the document is laid out already.
         if (!rich || (label.text() == text_ && label.font() == font_ && label.width() == width_))
             return;
@@ -176,8 +181,7 @@ void layOutWhenShown(QLabel& label)
 
 void fitToText(QLabel& label)
 {
-    const bool plain = label.textFormat() == Qt::PlainText
-        || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+    const bool plain = !showsRichText(label);
     if (label.focusPolicy() == Qt::NoFocus || label.text().isEmpty() || !plain || label.wordWrap()
         || label.frameWidth() != 0 || label.margin() != 0 || label.indent() > 0 || !label.pixmap().isNull()) {
         label.adjustSize();

@@ -52,6 +52,9 @@ private:
 // plain text is laid out once here. Other labels go through adjustSize().
 void fitToText(QLabel& label);
 
+// Whether the label takes its text as rich text (as QLabel decides it).
+bool showsRichText(const QLabel& label);
+
 // A label of rich text lays its document out when it is shown, not inside its first
 // paint: a document filled and laid out there asks the label for a repaint, which the
 // toolkit posts and does later for the same pixels (with the window's surface under it).
