@@ -102,20 +102,31 @@ SizedAlike sizedAlike(const QLabel& label)
             !label.pixmap().isNull()};
 }
 
+// What was worked out for labels alike, by what makes them alike: a page holds a few.
+template <class Alike, class Result> class OncePerAlike {
+public:
+    template <class Work> const Result& get(const Alike& alike, Work work)
+    {
+        auto found = std::find_if(done_.begin(), done_.end(), [&alike](const auto& one) { return one.first == alike; });
+        if (found == done_.end())
+            found = done_.insert(done_.end(), {alike, work()});
+        return found->second;
+    }
+
+private:
+    std::vector<std::pair<Alike, Result>> done_;
+};
+
 // Sizes the labels to their texts, each set of labels alike once.
 void fitAlikeOnce(const std::vector<QLabel*>& labels)
 {
-    std::vector<std::pair<SizedAlike, QSize>> sizes;
+    OncePerAlike<SizedAlike, QSize> sizes;
     for (QLabel* label : labels) {
         label->ensurePolished();
-        const SizedAlike key = sizedAlike(*label);
-        auto found = std::find_if(sizes.begin(), sizes.end(), [&key](const auto& size) { return size.first == key; });
-        if (found != sizes.end()) {
-            label->resize(found->second);
-            continue;
-        }
-        ui::fitToText(*label);
-        sizes.emplace_back(key, label->size());
+        label->resize(sizes.get(sizedAlike(*label), [label] {
+            ui::fitToText(*label);
+            return label->size();
+        }));
     }
 }
 
@@ -367,13 +378,10 @@ void QuestionPage::placeParts()
     }
     // A part covers only its own letters: the label's full box would hide the underline
     // or fraction bar of the part beneath, and take the clicks meant for its middle.
-    std::vector<std::pair<DrawnAlike, QRect>> inks;
+    OncePerAlike<DrawnAlike, QRect> inks;
     for (const Placed& p : placed) {
-        const DrawnAlike look = drawnAlike(*p.part);
-        auto found = std::find_if(inks.begin(), inks.end(), [&look](const auto& ink) { return ink.first == look; });
-        if (found == inks.end())
-            found = inks.insert(inks.end(), {look, inkOf(*p.part)});
-        p.part->setMask(found->second.adjusted(-1, -1, 1, 0) & p.part->rect());
+        const QRect ink = inks.get(drawnAlike(*p.part), [&p] { return inkOf(*p.part); });
+        p.part->setMask(ink.adjusted(-1, -1, 1, 0) & p.part->rect());
     }
 }
 
